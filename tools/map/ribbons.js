@@ -1,0 +1,68 @@
+// Places the point that each ribbon passes through halfway. The two ribbons of a link keep to
+// their own left, so both show when routes run both ways.
+import { distance } from "./geometry.js";
+
+const landBend = 0.1;
+const seaLaneOffset = 8;
+
+// What the bars leave of the unzoomed map, and the corner behind the chairman and the abilities.
+const isInView = ([x, y]) => Math.abs(x) < 930 && y > -408 && y < 408 && !(x < -490 && y < -305);
+
+// A unit of ribbon over land or another node costs this many units of open water.
+const landCost = 7;
+const nodeCost = 12;
+const nodeRadius = 34;
+const searchStep = 6;
+const curveSamples = 96;
+
+// A point beside the middle of the line from `start` to `end`, in units along it and to its left.
+function beside(start, end, ahead, left) {
+  const [dx, dy] = [0, 1].map((axis) => (end[axis] - start[axis]) / distance(start, end));
+  return [
+    (start[0] + end[0]) / 2 + dx * ahead - dy * left,
+    (start[1] + end[1]) / 2 + dy * ahead + dx * left,
+  ];
+}
+
+function curve(start, middle, end) {
+  const control = [0, 1].map((axis) => 2 * middle[axis] - (start[axis] + end[axis]) / 2);
+  return Array.from({ length: curveSamples + 1 }, (_, i) => {
+    const t = i / curveSamples;
+    return [0, 1].map(
+      (k) => (1 - t) ** 2 * start[k] + 2 * t * (1 - t) * control[k] + t * t * end[k],
+    );
+  });
+}
+
+function costOf(points, isLand, otherNodes) {
+  if (!points.every(isInView)) {
+    return Infinity;
+  }
+  const rate = (point) =>
+    1 +
+    (isLand(point) ? landCost : 0) +
+    (otherNodes.some((node) => distance(node, point) < nodeRadius) ? nodeCost : 0);
+  return points
+    .slice(1)
+    .reduce((sum, point, i) => sum + distance(points[i], point) * rate(point), 0);
+}
+
+export const landMidpoint = (start, end) => beside(start, end, 0, distance(start, end) * landBend);
+
+export function seaMidpoint(start, end, isLand, nodes) {
+  const otherNodes = nodes.filter((node) => node !== start && node !== end);
+  const steps = Math.floor(Math.min(distance(start, end) * 0.45, 420) / searchStep);
+  const slides = [-0.2, -0.1, 0, 0.1, 0.2].map((share) => share * distance(start, end));
+  let best = { cost: Infinity };
+  for (const ahead of slides) {
+    for (let step = -steps; step <= steps; step++) {
+      const left = step * searchStep;
+      const points = curve(start, beside(start, end, ahead, left), end);
+      const cost = costOf(points, isLand, otherNodes) + Math.abs(ahead) / 2;
+      if (cost < best.cost) {
+        best = { cost, ahead, left };
+      }
+    }
+  }
+  return beside(start, end, best.ahead, best.left + seaLaneOffset);
+}
