@@ -1,0 +1,34 @@
+# A thin front to the CMake presets. Choose another with, for instance, `make test PRESET=sanitize`.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BUILD := $(if $(filter release,$(PRESET)),build,build/$(PRESET))
+
+.PHONY: all run test lint format packages clean
+
+all: $(BUILD)/build.ninja
+	cmake --build --preset $(PRESET) --parallel $(JOBS)
+
+run: $(BUILD)/build.ninja
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target black-ledger
+	$(BUILD)/bin/black-ledger
+
+test: all
+	ctest --preset $(PRESET) --parallel $(JOBS)
+
+lint: $(BUILD)/build.ninja
+	tools/setup/install-packages lint
+	tools/lint/check-format
+	tools/lint/check-includes
+	tools/lint/check-tidy $(BUILD) $(JOBS)
+
+format:
+	tools/lint/check-format --fix
+
+packages:
+	@tools/setup/install-packages build
+
+clean:
+	rm -rf build
+
+$(BUILD)/build.ninja: | packages
+	cmake --preset $(PRESET)

@@ -1,0 +1,11 @@
+#pragma once
+
+// The execution orders of the components whose turn matters; all others have 0. Every component of a scene
+// is created before any starts, so the game is reset or loaded before every other first-frame step.
+namespace game::start_order {
+
+inline constexpr int resetOrLoad = -10000;
+inline constexpr int ads = -9000;
+inline constexpr int adPlacement = -8500;
+
+}  // namespace game::start_order
