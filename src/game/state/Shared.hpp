@@ -48,6 +48,7 @@ struct Shared {
   // Time
   FloatVariable tickTime{saved, "tickTime"};
   BoolVariable paused{transient, "paused"};
+  IntVariable ticksRun{transient, "ticksRun"};
   IntVariable longTickInterval{saved, "longTickInterval"};
   IntVariable longTickCounter{saved, "longTickCounter"};
   IntVariable currentDay{saved, "currentDay"};
@@ -110,6 +111,7 @@ struct Shared {
   FloatVariable severityCriminalGainPerTickMult{saved, "severityCriminalGainPerTickMult"};
   FloatVariable severityCriminalLossPerTickMult{saved, "severityCriminalLossPerTickMult"};
   IntVariable cartelExpansionHalfLife{saved, "cartelExpansionHalfLife"};
+  StringVariable securedRegions{saved, "securedRegions"};
   RegionVariable selectedRegion{transient, "selectedRegion"};
   FloatVariable gameScale{transient, "gameScale"};
   RegionEvent regionSecured;

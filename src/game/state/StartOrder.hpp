@@ -7,5 +7,6 @@ namespace game::start_order {
 inline constexpr int resetOrLoad = -10000;
 inline constexpr int ads = -9000;
 inline constexpr int adPlacement = -8500;
+inline constexpr int capture = 100;  // Ticks after the calendar, and starts once its warning listens.
 
 }  // namespace game::start_order

@@ -1,0 +1,236 @@
+#include "game/world/Region.hpp"
+
+#include <algorithm>
+
+#include "core/Strings.hpp"
+#include "game/state/Personality.hpp"
+#include "game/world/EventRegions.hpp"
+#include "game/world/Prices.hpp"
+#include "game/world/SecuringBonus.hpp"
+
+namespace game {
+namespace {
+
+// Ends each name in `securedRegions`.
+constexpr char securedNameEnd = ';';
+
+float Rate(const FloatVariable& base, const FloatVariable& factor) {
+  return base.Value() * factor.Value();
+}
+
+}  // namespace
+
+Region::SeverityBand Region::GetSeverityBand(float severity) {
+  if (severity >= midToHighSeverity) {
+    return SeverityBand::High;
+  }
+  return severity >= lowToMidSeverity ? SeverityBand::Mid : SeverityBand::Low;
+}
+
+std::string Region::GetLocalizedName() const {
+  return terms.Translate("REGION_" + core::ToUpper(core::ReplaceAll(RegionName(), " ", "_")));
+}
+
+void Region::UpdateRegionIconUI() {
+  if (labIcon) {
+    const LabIcon withoutLab = regionLocalLab ? LabIcon::LocalLaboratory : LabIcon::None;
+    labIcon->ShowLabIcon(regionLab ? LabIcon::Laboratory : withoutLab);
+  }
+}
+
+void Region::AddLaboratory() {
+  RemoveLocalLab();
+  AddLaboratory(*Owner().Instantiate(Laboratory::Prefab).Get<Laboratory>());
+  UpdateRegionIconUI();
+  labAddedEvent.Raise();
+  RefreshPanel();
+}
+
+Route& Region::AddRoute(const NodePath& routeNodes) {
+  Route& route = *regionLab->Owner().Instantiate(Route::Prefab).Get<Route>();
+  route.Init(routeNodes);
+  regionLab->AddRoute(route);
+  routeAddedEvent.Raise();
+  RefreshPanel();
+  return route;
+}
+
+void Region::RemoveLaboratory(bool refund) {
+  if (!regionLab) {
+    return;
+  }
+  while (regionLab->RouteCount() > 0) {
+    regionLab->RemoveLastRoute(refund);
+  }
+  presence = false;
+  supplyPerTick = std::max(supplyPerTick - regionLab->baseProduction, 0.0F);
+  regionLab->Owner().Destroy();
+
+  // With one laboratory fewer, the next costs what this one did.
+  ChangeLabCount(shared, -1);
+  if (refund) {
+    currentMoney.Add(labRefund.Value() * labCost.Value());
+  }
+  if (IsControlled()) {
+    AddLocaLab();
+  }
+  RefreshDisplay();
+}
+
+bool Region::HasRouteToNode(const Node& dest) const {
+  return regionLab && std::ranges::count(regionLab->Routes(), dest.GetRegion(), &Route::Destination) > 0;
+}
+
+std::optional<float> Region::LabUpgradeCost() const {
+  return regionLab ? upgradeLabCostTable.CostAt(regionLab->upgradeLevel) : std::nullopt;
+}
+
+void Region::UpgradeLab() {
+  const std::optional<float> cost = LabUpgradeCost();
+  if (!cost) {
+    return;
+  }
+  regionLab->baseProduction += Laboratory::productionPerUpgrade;
+  currentMoney.Add(-*cost);
+  ++regionLab->upgradeLevel;
+  regionLab->UpdateSupply();
+  RefreshDisplay();
+}
+
+void Region::AddLocaLab() {
+  AddLocaLab(*Owner().Instantiate(LocalLaboratory::Prefab).Get<LocalLaboratory>());
+  RefreshPanel();
+}
+
+void Region::RemoveLocalLab() {
+  if (regionLocalLab) {
+    regionLocalLab->Owner().Destroy();
+    RefreshPanel();
+  }
+}
+
+void Region::AddLaboratory(Laboratory& lab) {
+  regionLab = &lab;
+  lab.region = this;
+}
+
+void Region::AddLocaLab(LocalLaboratory& localLab) {
+  regionLocalLab = &localLab;
+  localLab.region = this;
+}
+
+RegionSaveDTO Region::Save() const {
+  return {SaveKey(),         RegionName(),   localDemand,    minPoliceSeverity,
+          minCartelSeverity, policeSeverity, cartelSeverity, control};
+}
+
+bool Region::Load(const RegionSaveDTO& dto, bool updateUI) {
+  if (dto.key != SaveKey() && dto.name != RegionName()) {
+    return false;
+  }
+  localDemand = dto.localDemand;
+  minPoliceSeverity = dto.minPoliceSeverity;
+  minCartelSeverity = dto.minCartelSeverity;
+  policeSeverity = dto.policeSeverity;
+  cartelSeverity = dto.cartelSeverity;
+  control = dto.control;
+  secured = std::ranges::count(core::Split(securedRegions.Value(), securedNameEnd), SaveKey()) > 0;
+  loadedData = true;
+  if (updateUI) {
+    RefreshDisplay();
+  }
+  return true;
+}
+
+void Region::Tick() {
+  if (!secured) {
+    presence ? Advance() : Decay();
+  }
+  oversupply = supplyPerTick > localDemand;
+  RefreshDisplay();
+  supplyPerTick = 0;
+  presence = false;
+}
+
+void Region::OnStart() {
+  if (!loadedData) {
+    policeSeverity = minPoliceSeverity;
+    cartelSeverity = minCartelSeverity;
+  }
+  EventRegions::Register(*this);
+}
+
+void Region::OnDestroy() {
+  TickBehavior::OnDestroy();
+  EventRegions::Unregister(*this);
+}
+
+void Region::Advance() {
+  control = std::min(control + Rate(controlGainPerTick, controlGainPerTickMult), 1.0F);
+  if (IsControlled()) {
+    Secure();
+  }
+  const float share = SeverityGrowthShare();
+  const float policeGain = share * Rate(severityPoliceGainPerTick, severityPoliceGainPerTickMult);
+  const float cartelGain = share * Rate(severityCriminalGainPerTick, severityCriminalGainPerTickMult);
+  MoveSeveritiesTo(std::min(policeSeverity + policeGain, 1.0F), std::min(cartelSeverity + cartelGain, 1.0F));
+}
+
+void Region::Decay() {
+  const float policeLoss = Rate(severityPoliceLossPerTick, severityPoliceLossPerTickMult);
+  const float cartelLoss = Rate(severityCriminalLossPerTick, severityCriminalLossPerTickMult);
+  MoveSeveritiesTo(std::max(policeSeverity - policeLoss, minPoliceSeverity),
+                   std::max(cartelSeverity - cartelLoss, minCartelSeverity));
+  control = std::max(control - Rate(controlLossPerTick, controlLossPerTickMult), 0.0F);
+}
+
+void Region::Secure() {
+  secured = true;
+  securedRegions.Set(securedRegions.Value() + SaveKey() + securedNameEnd);
+  OnControlGained();
+  regionSecured.Raise(*this);
+  if (IsVacant()) {
+    AddLocaLab();
+  }
+}
+
+void Region::OnControlGained() {
+  PaySecuringBonus(shared, GameplayRandom());
+  totalRegionsSecured.Add(1);
+  if (regionParticleSystem) {
+    regionParticleSystem->OnControlChange();
+  }
+}
+
+// A schemer's surplus keeps police and cartel quiet; enough of it stops their growth, but never reverses it.
+float Region::SeverityGrowthShare() const {
+  if (SelectedPersonality(shared) != Personality::SCHEMER || supplyPerTick < localDemand) {
+    return 1;
+  }
+  return std::max(1 - (supplyPerTick - localDemand) * schemerSeverityOverflowMult.Value(), 0.0F);
+}
+
+void Region::MoveSeveritiesTo(float police, float cartel) {
+  if (regionParticleSystem) {
+    if (GetSeverityBand(police) != GetSeverityBand(policeSeverity)) {
+      regionParticleSystem->OnPoliceSeverityChange(*this, true, police > policeSeverity);
+    } else if (GetSeverityBand(cartel) != GetSeverityBand(cartelSeverity)) {
+      regionParticleSystem->OnPoliceSeverityChange(*this, false, cartel > cartelSeverity);
+    }
+  }
+  policeSeverity = police;
+  cartelSeverity = cartel;
+}
+
+void Region::RefreshDisplay() {
+  UpdateRegionIconUI();
+  RefreshPanel();
+}
+
+void Region::RefreshPanel() {
+  if (selectedRegion.Value() == this) {
+    updateRegionUI.Raise();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "game/world/Route.hpp"
+
+#include <istream>
+#include <ostream>
+
+#include "core/Error.hpp"
+#include "game/world/NodeMap.hpp"
+#include "game/world/Region.hpp"
+#include "game/world/Selling.hpp"
+
+namespace game {
+namespace {
+
+// Lines that name no node are skipped.
+NodePath ReadSavedPath(std::istream& reader) {
+  NodePath path;
+  for (std::string name; std::getline(reader, name);) {
+    if (Node* node = NodeMap::FindNode(name)) {
+      path.push_back(node);
+    }
+  }
+  return path;
+}
+
+}  // namespace
+
+Object& Route::Prefab(Object& parent) {
+  return parent.AddChild("Route").Add<Route>().Owner();
+}
+
+void Route::Init(NodePath path) {
+  nodes = std::move(path);
+  destination = nodes.back()->GetRegion();
+
+  const std::vector<ConnectionRibbon*> ribbons = NodeMap::GetRouteConnections(nodes);
+  connections.assign(ribbons.begin(), ribbons.end());
+  TakeUsage();
+  if (!ribbons.empty()) {
+    planeSpawner = &ribbons.front()->AddPlane(nodes.front()->visualAnchor, nodes.back()->visualAnchor);
+  }
+
+  routeCount.Add(1);
+  Listen(monthlyTick, &Route::ApplyMaintenanceCost);
+}
+
+Laboratory* Route::Lab() const {
+  return Owner().GetAbove<Laboratory>();
+}
+
+Region* Route::Origin() const {
+  return Owner().GetAbove<Region>();
+}
+
+void Route::ForEachConnection(void (ConnectionRibbon::*tell)()) const {
+  for (ConnectionRibbon* ribbon : connections) {
+    if (ribbon != nullptr) {
+      (ribbon->*tell)();
+    }
+  }
+}
+
+void Route::SetPaused(bool value) {
+  paused = value;
+  OnPauseChanged();
+}
+
+void Route::SetOriginLabPaused(bool value) {
+  originLabPaused = value;
+  OnPauseChanged();
+}
+
+void Route::SendProduction(float production) {
+  if (paused) {
+    return;
+  }
+  Sell(shared, *destination, production);
+  destination->presence = true;
+  destination->supplyPerTick += production;
+}
+
+void Route::OnSave(std::ostream& writer) const {
+  RuntimeSaveableHelper::WriteHeader(writer, prefabType, Origin()->SaveKey());
+  for (const Node* node : nodes) {
+    writer << node->Owner().name << '\n';
+  }
+}
+
+void Route::OnLoad(std::istream& reader) {
+  const Region& origin = RuntimeSaveableHelper::ReadRegion(reader);
+  NodePath path = ReadSavedPath(reader);
+  if (!origin.regionLab) {
+    throw core::Error("The route from '{}' has no laboratory", origin.RegionName());
+  }
+  if (Hops(path) < 1) {
+    throw core::Error("The route from '{}' has too few nodes", origin.RegionName());
+  }
+  if (path.front()->GetRegion() == nullptr || path.back()->GetRegion() == nullptr) {
+    throw core::Error("The route from '{}' has an end that is no region", origin.RegionName());
+  }
+  Owner().SetParent(origin.regionLab->Owner());
+  Init(std::move(path));
+  origin.regionLab->AddRoute(*this);
+}
+
+void Route::OnDestroy() {
+  if (nodes.empty()) {
+    return;
+  }
+  if (Laboratory* lab = Lab()) {
+    lab->ForgetRoute(*this);
+  }
+  GiveBackUsage();
+  if (planeSpawner) {
+    planeSpawner->Destroy();
+  }
+  routeCount.Add(-1);
+}
+
+void Route::OnPauseChanged() {
+  if (graphicPaused != (paused || originLabPaused)) {
+    GiveBackUsage();
+    graphicPaused = !graphicPaused;
+    TakeUsage();
+  }
+}
+
+void Route::TakeUsage() const {
+  ForEachConnection(graphicPaused ? &ConnectionRibbon::IncreaseInactiveUsage
+                                  : &ConnectionRibbon::IncreaseActiveUsage);
+}
+
+void Route::GiveBackUsage() const {
+  ForEachConnection(graphicPaused ? &ConnectionRibbon::DecreaseInactiveUsage
+                                  : &ConnectionRibbon::DecreaseActiveUsage);
+}
+
+}  // namespace game
