@@ -48,21 +48,7 @@ void NodeMap::Init() {
 }
 
 std::optional<NodePath> NodeMap::CreateRoute(Node& origin, Node& destination) {
-  SearchTrail trail{{&origin, nullptr}};
-  std::queue<Node*> frontier;
-  for (frontier.push(&origin); !frontier.empty(); frontier.pop()) {
-    for (Node* neighbour : frontier.front()->connections) {
-      if (!CanEnter(*neighbour) || trail.contains(neighbour)) {
-        continue;
-      }
-      trail[neighbour] = frontier.front();
-      if (neighbour == &destination) {
-        return PathAlong(trail, destination);
-      }
-      frontier.push(neighbour);
-    }
-  }
-  return std::nullopt;
+  return IterativeDeepeningSearch(origin, destination);
 }
 
 std::vector<ConnectionRibbon*> NodeMap::GetRouteConnections(const NodePath& path) {
@@ -127,6 +113,29 @@ void NodeMap::SetNodeUID(Node& node) {
   do {
     node.nodeID = random.Int(0, idLimit);
   } while (std::ranges::count(nodes, node.nodeID, &Node::nodeID) > 0);
+}
+
+std::optional<NodePath> NodeMap::IterativeDeepeningSearch(Node& origin, Node& destination) {
+  return &origin != &destination ? DepthLimitedSearch(origin, destination) : std::nullopt;
+}
+
+// Goes one hop deeper at a time, so the first path to arrive is a shortest one.
+std::optional<NodePath> NodeMap::DepthLimitedSearch(Node& root, Node& goal) {
+  SearchTrail trail{{&root, nullptr}};
+  std::queue<Node*> frontier;
+  for (frontier.push(&root); !frontier.empty(); frontier.pop()) {
+    for (Node* neighbour : frontier.front()->connections) {
+      if (!CanEnter(*neighbour) || trail.contains(neighbour)) {
+        continue;
+      }
+      trail[neighbour] = frontier.front();
+      if (neighbour == &goal) {
+        return PathAlong(trail, goal);
+      }
+      frontier.push(neighbour);
+    }
+  }
+  return std::nullopt;
 }
 
 bool NodeMap::CanEnter(const Node& node) {

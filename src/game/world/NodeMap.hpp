@@ -49,6 +49,8 @@ class NodeMap final : public GameComponent {
   void OnDestroy() override;
 
   static void SetNodeUID(Node& node);
+  static std::optional<NodePath> IterativeDeepeningSearch(Node& origin, Node& destination);
+  static std::optional<NodePath> DepthLimitedSearch(Node& root, Node& goal);
   static bool CanEnter(const Node& node);
 
   static inline std::vector<Ref<Node>> nodes;

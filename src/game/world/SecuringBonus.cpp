@@ -1,6 +1,7 @@
 #include "game/world/SecuringBonus.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/state/Personality.hpp"
 
