@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace game {
 class TraitLibrary {
  public:
   static constexpr std::string_view traitDataPath = "Traits";
+  static constexpr std::array affinities{Upgrade::CostType::AFFINITY_MOBSTER,
+                                         Upgrade::CostType::AFFINITY_SUBTERFUGE,
+                                         Upgrade::CostType::AFFINITY_SCHEMER};
 
   // Drops a trait that is on no track.
   static void Load(const engine::Resources& resources);

@@ -1,0 +1,35 @@
+#include "game/content/tables/CsvWriter.hpp"
+
+#include <fmt/format.h>
+
+#include "core/Culture.hpp"
+#include "core/Strings.hpp"
+
+namespace game {
+
+std::string QuotedIfNeeded(std::string_view text, std::string_view separators) {
+  if (text.find_first_of(std::string("\"\r\n").append(separators)) == std::string_view::npos) {
+    return std::string(text);
+  }
+  return fmt::format(R"("{}")", core::ReplaceAll(std::string(text), R"(")", R"("")"));
+}
+
+void CsvWriter::EndRow() {
+  finishedRows += fmt::format("{}\n", fmt::join(row, separator));
+  row.clear();
+}
+
+void CsvWriter::Save(const core::Path& path) const {
+  core::WriteFileAtomically(path, finishedRows);
+}
+
+std::string CsvWriter::CellText(float number) {
+  // The shortest text that reads back as the same number.
+  return fmt::to_string(number);
+}
+
+std::string CsvWriter::CellText(bool flag) {
+  return core::BoolText(flag);
+}
+
+}  // namespace game
