@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "content/check/CheckContent.hpp"
+#include "support/LogRecorder.hpp"
+#include "support/ScratchFolder.hpp"
+
+namespace tools {
+namespace {
+
+using testing::Contains, testing::ContainsRegex, testing::Not;
+
+// A copy of the shipped assets to damage, beside a source folder of its own.
+struct DamagedContent : testing::Test {
+  DamagedContent() {
+    std::filesystem::copy(core::Path(TESTS_FOLDER) / "../assets", copy / "assets",
+                          std::filesystem::copy_options::recursive);
+    copy.Write("src/Menu.cpp", "");
+  }
+
+  void Write(const std::string& name, std::string_view text) const { copy.Write("assets/" + name, text); }
+
+  std::vector<std::string> Faults() const {
+    tests::LogRecorder log;
+    CheckContent(copy / "assets", copy / "src");
+    return log.errors;
+  }
+
+  tests::ScratchFolder copy;
+};
+
+TEST_F(DamagedContent, IsReportedWithFileAndReason) {
+  struct Damage {
+    std::string file;
+    std::string text;
+    std::string fault;
+  };
+  const auto doing = [](std::string_view effect) {
+    return fmt::format(R"({{"responses": [{{"effects": [{}]}}]}})", effect);
+  };
+  const Damage cases[] = {
+      {"Translations/en/z.json", R"({"ONLY_ENGLISH": "a"})",
+       "en/z.json: ONLY_ENGLISH is missing from Translations/ca"},
+      {"Translations/es/z.json", R"({"ONLY_SPANISH": "a"})",
+       "es/z.json: ONLY_SPANISH is missing from Translations/en"},
+      {"Translations/ca/z.json", R"({"EVE_TITLE_999": "a"})", "ca/z.json: EVE_TITLE_999 is unused"},
+      {"Translations/es/zz.json", R"({"EVE_TITLE_000": "{0}"})",
+       "es/zz.json: EVE_TITLE_000 has other placeholders"},
+      {"Events/000.json", R"({"event_title": "Intruder"})",
+       "EVE_TITLE_000 reads .* but Events/000.json says \"Intruder\""},
+      {"DatedEvents/z.json", "{}",
+       "DatedEvents/z.json: EVE_DATED_TITLE_[0-9]+ is missing from Translations/en"},
+      {"News/News.json", R"({"items": ["Scoop"]})", "NEWS_000 reads .* but News/News.json says"},
+      {"Events/a.json", R"({"img_path": "Mime"})",
+       "Events/a.json: there is no picture set Event Foregrounds/Mime"},
+      {"Events/b.json", R"({"background_path": "Moon"})",
+       "Events/b.json: there is no picture set Event Backgrounds/Moon"},
+      {"Events/c.json", doing(R"({"parameter": 16, "value": 99})"),
+       "Events/c.json: there is no passive effect 99"},
+      {"Events/d.json", doing(R"({"parameter": 14, "value": -1})"), "Events/d.json: .* lower PRODUCTION"},
+      {"Events/e.json", doing(R"({"parameter": 13})"), "Events/e.json: .* also offer DESTROY_ROUTE"},
+      {"ChainedEvents/a.json", doing(R"({"parameter": 3, "value": -1})"),
+       "ChainedEvents/a.json: .* lower CONTROL"},
+      {"ChainedEvents/b.json", R"({"chainedEvents": [{"event_title": "Lost"}]})",
+       "b.json: there is no follow-up \"Lost\""},
+      {"ChainedEvents/c.json", R"({"chainedEvents": [{"boundResponse": 3}]})",
+       "c.json: there is no response 3"},
+      {"DatedEvents/a.json", R"({"affectedRegion": "Atlantis"})",
+       "DatedEvents/a.json: there is no region \"Atlantis\""},
+      {"Upgrades/Stray/a.json", R"({"title": "Stray"})", "Upgrades/Stray/a.json: has no key"},
+      {"Traits/z.json", R"({"requiredTokens": 1})", "Traits/z.json: its threshold must be above"},
+  };
+  for (const Damage& damage : cases) {
+    Write(damage.file, damage.text);
+  }
+  const std::vector<std::string> faults = Faults();
+  for (const Damage& damage : cases) {
+    EXPECT_THAT(faults, Contains(ContainsRegex(damage.fault)));
+  }
+}
+
+TEST_F(DamagedContent, NeedsTwoEventsOfEachNatureThatNoFilterDrops) {
+  std::filesystem::remove_all(copy / "assets/Events");
+  std::filesystem::remove_all(copy / "assets/ChainedEvents");
+  Write("Events/a.json", R"({"nature": 0, "responses": [{}, {}]})");
+  Write("Events/b.json", R"({"nature": 0, "responses": [{}, {}, {"effects": [{"parameter": 6}]}]})");
+  Write("Events/c.json", R"({"nature": 1, "responses": [{}, {}]})");
+  Write("Events/d.json", R"({"nature": 1, "responses": [{}, {"effects": [{"parameter": 2}]}]})");
+  Write("Events/e.json", R"({"nature": 1, "responses": [{}, {}], "minSeverity": 0.1})");
+  Write("Events/f.json", R"({"nature": 1, "responses": [{}, {}, {"effects": [{"parameter": 14}]}]})");
+
+  const std::vector<std::string> faults = Faults();
+  EXPECT_THAT(faults, Contains(ContainsRegex("Events: CARTEL needs 2 events")));
+  EXPECT_THAT(faults, Not(Contains(ContainsRegex("POLICE needs"))));
+}
+
+TEST_F(DamagedContent, CountsAKeyAsUsedWhenCodeOrAnAssetQuotesIt) {
+  Write("Translations/en/z.json", R"({"IN_CODE": "a", "IN_ASSET": "b", "IN_NOTHING": "c"})");
+  Write("Tutorials/z.json", R"({"text": "IN_ASSET"})");
+  copy.Write("src/Menu.cpp", R"(Label("IN_CODE"); terms.Translate("IN_NO_LANGUAGE"); // IN_NOTHING)");
+
+  const std::vector<std::string> faults = Faults();
+  EXPECT_THAT(faults, Contains(ContainsRegex("IN_NOTHING is unused")));
+  EXPECT_THAT(faults, Contains(ContainsRegex("Menu.cpp: IN_NO_LANGUAGE is missing")));
+  EXPECT_THAT(faults, Not(Contains(ContainsRegex("IN_(CODE|ASSET) is unused"))));
+}
+
+TEST_F(DamagedContent, ReportsAnInvalidRecordAlone) {
+  Write("Events/000.json", R"({"nature": "POLICE"})");
+  EXPECT_THAT(Faults(), testing::ElementsAre("Events/000.json: nature: expected a whole number"));
+}
+
+}  // namespace
+}  // namespace tools
