@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := $(if $(filter release,$(PRESET)),build,build/$(PRESET))
 
-.PHONY: all run test lint format packages clean
+.PHONY: all run test lint spelling format packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
@@ -20,6 +20,10 @@ lint: $(BUILD)/build.ninja
 	tools/lint/check-format
 	tools/lint/check-includes
 	tools/lint/check-tidy $(BUILD) $(JOBS)
+
+spelling:
+	tools/setup/install-packages spelling
+	tools/spelling/check-spelling
 
 format:
 	tools/lint/check-format --fix
