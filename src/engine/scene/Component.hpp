@@ -91,13 +91,16 @@ class Component : public Referable {
 
   template <class Function>
   static auto Bound(Function function) {
-    return [function = std::move(function)](auto&&... args) mutable {
-      if constexpr (std::invocable<Function&, decltype(args)...>) {
-        function(args...);
-      } else {
-        function();
-      }
-    };
+    return [function = std::move(function)](auto&&... args) mutable { CallHandler(function, args...); };
+  }
+
+  template <class Function, class... Args>
+  static void CallHandler(Function& function, Args&... args) {
+    if constexpr (std::invocable<Function&, Args&...>) {
+      function(args...);
+    } else {
+      function();
+    }
   }
 
   const Services& AllServices() const;
