@@ -22,6 +22,11 @@ struct Color {
     return {channel(16), channel(8), channel(0), 1};
   }
 
+  static constexpr Color FromBytes(Color32 bytes) {
+    const auto channel = [&bytes](std::size_t index) { return static_cast<float>(bytes[index]) / 255; };
+    return {channel(0), channel(1), channel(2), channel(3)};
+  }
+
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr Color Shaded(float brightness) const {
     return {r * brightness, g * brightness, b * brightness, a};

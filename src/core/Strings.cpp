@@ -53,6 +53,12 @@ std::string ValidUtf8(std::string_view text) {
   }
 }
 
+std::u32string CodePoints(std::string_view text) {
+  std::u32string characters;
+  utf8::utf8to32(text.begin(), text.end(), std::back_inserter(characters));
+  return characters;
+}
+
 std::size_t CharacterCount(std::string_view text) {
   return static_cast<std::size_t>(utf8::distance(text.begin(), text.end()));
 }

@@ -17,7 +17,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // `text` with every broken UTF-8 sequence replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
 
-// These two count Unicode characters, and need valid UTF-8.
+// These work on Unicode characters, and need valid UTF-8.
+std::u32string CodePoints(std::string_view text);
 std::size_t CharacterCount(std::string_view text);
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
 

@@ -23,6 +23,11 @@ struct Placement {
 
   Vec2 AnchorIn(const Rect& parent) const { return parent.At(anchorMin + (anchorMax - anchorMin) * pivot); }
 
+  // At the same height, but as wide as the parent less a margin on either side.
+  Placement Across(float margin) const {
+    return {{0, anchorMin.y}, {1, anchorMax.y}, {0.5F, pivot.y}, {0, position.y}, {-2 * margin, size.y}};
+  }
+
   // The same rectangle, scaling and turning about another of its points.
   Placement PivotedAt(Vec2 share) const {
     return {anchorMin, anchorMax, share, position + (share - pivot) * size, size};

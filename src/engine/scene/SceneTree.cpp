@@ -107,7 +107,7 @@ void SceneTree::StartWaiting() {
 }
 
 void SceneTree::ReplaceScene(int index) {
-  const SceneBuilder& builder = scenes.at(static_cast<std::size_t>(index));
+  const SceneBuilder& builder = scenes.at(index);
   sceneRoot->Destroy();
   FreeDestroyed();
   sceneRoot = &top.AddChild("Scene", place::Fill());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -26,8 +27,7 @@ class SceneTree {
   Object& Top() { return top; }
   void SetScreenSize(Vec2 size) { top.placement.size = size; }
 
-  // Scenes are numbered from 0 in the order in which they are added.
-  void AddScene(SceneBuilder builder) { scenes.push_back(std::move(builder)); }
+  void SetScene(int index, SceneBuilder builder) { scenes[index] = std::move(builder); }
   int ActiveScene() const { return activeScene; }
 
   // Replaces the loaded scene at the end of the frame.
@@ -65,7 +65,7 @@ class SceneTree {
   Object top;
   Object* sceneRoot;
   Scheduler scheduler{clock};
-  std::vector<SceneBuilder> scenes;
+  std::map<int, SceneBuilder> scenes;
   int activeScene = -1;
   std::optional<int> nextScene;
   int buildDepth = 0;

@@ -16,7 +16,7 @@ struct GameMusicManagerTest : SoundScene {
   GameMusicManagerTest() {
     device.levels = {
         {"base", base}, {"event", event}, {"capture", capture}, {"victory", victory}, {"defeat", defeat}};
-    tree.AddScene(AddMusic);
+    tree.SetScene(0, AddMusic);
     StartScene();
   }
 

@@ -35,7 +35,7 @@ struct WorldScene : testing::Test {
     services.Provide(terms);
     services.Provide(chance);
     services.Provide(settings);
-    tree.AddScene([this](Object& root) {
+    tree.SetScene(0, [this](Object& root) {
       root.Add<GameManager>();
       time = &root.Add<TimeManager>(topBar);
       root.Add<CaptureController>();

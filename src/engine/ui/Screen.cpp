@@ -1,0 +1,67 @@
+#include "engine/ui/Screen.hpp"
+
+#include <algorithm>
+
+#include "engine/ui/Painter.hpp"
+
+namespace engine {
+
+Screen::Screen(const Object& top) {
+  Collect(top, {.clip = top.LocalRect()});
+  std::ranges::stable_sort(items, {}, [](const Item& item) { return item.surface.layer; });
+}
+
+const Screen::Item* Screen::HitTest(Vec2 point) const {
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    const Surface& surface = item->surface;
+    if (item->graphic->blocksTouches && surface.takesTouches && surface.clip.Contains(point) &&
+        item->graphic->Covers(surface.toCanvas.Inverse()(point), surface.rect)) {
+      return &*item;
+    }
+  }
+  return nullptr;
+}
+
+void Screen::Draw(DrawList& list, float pixelSize) const {
+  list.triangles.Clear();
+  list.commands.clear();
+  for (const Item& item : items) {
+    // Shadows and rims reach a little outside their rectangle, and meshes anywhere from an empty one.
+    constexpr float overhang = 32;
+    const Surface& surface = item.surface;
+    const Rect bounds = surface.toCanvas.BoundsOf(surface.rect);
+    const bool outOfSight = !bounds.IsEmpty() && bounds.Inset(-overhang).Intersection(surface.clip).IsEmpty();
+    if (surface.alpha * item.graphic->color.a > 0 && !outOfSight) {
+      Painter painter(list, surface, pixelSize);
+      item.graphic->Draw(painter);
+    }
+  }
+}
+
+void Screen::Collect(const Object& object, const Surface& above) {
+  if (!object.IsActive() || object.scale.x == 0 || object.scale.y == 0) {
+    return;
+  }
+  Surface surface = above;
+  surface.rect = object.placement.RectIn(above.rect);
+  const Vec2 position = object.placement.AnchorIn(above.rect) + object.placement.position;
+  surface.toCanvas = above.toCanvas * core::Affine::From(position, object.rotation, object.scale);
+
+  const std::size_t firstOwn = items.size();
+  for (const auto& component : object.Components()) {
+    if (auto* element = component->IsActive() ? dynamic_cast<Element*>(component.get()) : nullptr) {
+      element->Influence(surface);
+      if (Graphic* graphic = element->AsGraphic()) {
+        items.push_back({graphic});
+      }
+    }
+  }
+  for (std::size_t own = firstOwn; own < items.size(); ++own) {
+    items[own].surface = surface;
+  }
+  for (const auto& child : object.Children()) {
+    Collect(*child, surface);
+  }
+}
+
+}  // namespace engine

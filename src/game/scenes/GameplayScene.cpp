@@ -1,0 +1,26 @@
+#include "game/scenes/GameplayScene.hpp"
+
+#include "game/scenes/GameplayLayers.hpp"
+#include "game/scenes/WorldBuilder.hpp"
+#include "game/scenes/hud/TopBar.hpp"
+#include "game/ui/theme/SceneFade.hpp"
+#include "game/world/CaptureController.hpp"
+#include "game/world/GameManager.hpp"
+
+namespace game {
+
+// Components tick, and hear an event, in the order in which they are built here.
+void BuildGameplayScene(Object& root) {
+  const GameplayLayers layers(root);
+  layers.rules.Add<GameManager>();
+
+  BuildWorld(layers.rules);
+
+  BuildTopBar(layers.hud);
+
+  layers.rules.Add<CaptureController>();
+
+  FadeInScene(root);
+}
+
+}  // namespace game

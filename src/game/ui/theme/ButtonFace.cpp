@@ -1,0 +1,66 @@
+#include "game/ui/theme/ButtonFace.hpp"
+
+#include "game/ui/theme/Shapes.hpp"
+
+namespace game {
+namespace {
+
+constexpr float buttonCut = 14;
+constexpr float lipHeight = 7;
+constexpr float lipBrightness = 0.68F;
+constexpr float pressSeconds = 0.06F;
+constexpr float disabledAlpha = 0.4F;
+
+}  // namespace
+
+ButtonFace::ButtonFace(engine::Object& owner, const ButtonStyle& style)
+    : Graphic(owner),
+      button(*owner.Get<engine::Button>()),
+      group(owner.Add<engine::CanvasGroup>()),
+      content(owner.AddChild("Face", engine::place::Fill(0, 0, 0, lipHeight))),
+      style(style) {
+  blocksTouches = true;
+}
+
+void ButtonFace::Tint(engine::Graphic& graphic) {
+  tinted.push_back(&graphic);
+  Refresh();
+}
+
+void ButtonFace::SetStyle(const ButtonStyle& value) {
+  style = value;
+  Refresh();
+}
+
+void ButtonFace::Draw(engine::Painter& painter) {
+  const auto [min, max] = painter.Bounds();
+  const float faceFoot = min.y + lipHeight - sunk;
+  const float cutStart = max.x - buttonCut;
+  const Color lip = color.Shaded(lipBrightness);
+  painter.FillRect({min, {cutStart, faceFoot}}, lip);
+  painter.FillPolygon(
+      {{cutStart, min.y}, {max.x, min.y + buttonCut}, {max.x, faceFoot + buttonCut}, {cutStart, faceFoot}},
+      lip);
+  PaintCutRect(painter, {{min.x, faceFoot}, {max.x, max.y - sunk}}, buttonCut, color);
+}
+
+void ButtonFace::OnCreate() {
+  Listen(button.stateChanged, &ButtonFace::Refresh);
+  Refresh();
+}
+
+void ButtonFace::Update() {
+  sunk = core::MoveTowards(sunk, button.IsPressed() ? lipHeight : 0,
+                           lipHeight * Time().RealDelta() / pressSeconds);
+  content.placement.position.y = lipHeight / 2 - sunk;
+}
+
+void ButtonFace::Refresh() {
+  group.alpha = button.IsInteractable() ? 1 : disabledAlpha;
+  color = button.IsSelected() ? style.selectedFace : style.face;
+  for (engine::Graphic* graphic : tinted) {
+    graphic->color = button.IsSelected() ? style.selectedContent : style.content;
+  }
+}
+
+}  // namespace game

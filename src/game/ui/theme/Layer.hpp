@@ -1,0 +1,26 @@
+#pragma once
+
+namespace game {
+
+// What lies over what, from the back to the front.
+enum class Layer {
+  Map,
+  RouteBuilder,
+  RegionPanel,
+  Event,
+  Hud,
+  UpgradeBackground,
+  Upgrades,
+  Toast,
+  Creation,
+  Confirm,
+  Notice,
+  EndScreen,
+  Tutorial,
+  Settings,
+  Advert,
+  Fade,
+  Debug,
+};
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <random>
+
+#include "core/Log.hpp"
+#include "game/scenes/App.hpp"
+#include "platform/MainLoop.hpp"
+#include "platform/PngFiles.hpp"
+#include "platform/System.hpp"
+
+namespace {
+
+struct Options {
+  std::string dataFolder;
+  std::string size = "1280x720";
+  bool fullscreen = false;
+};
+
+void Play(const Options& options) {
+  using platform::Window;
+  const core::Vec2 size = platform::ParseWindowSize(options.size);
+  const core::Path dataFolder =
+      options.dataFolder.empty() ? platform::UserDataFolder() : core::Path(options.dataFolder);
+  std::filesystem::create_directories(dataFolder);
+  core::Culture::SetCurrent(platform::DeviceCulture());
+
+  engine::Resources resources(platform::AssetFolder());
+  platform::Fonts fonts;
+  platform::PngFiles pictures;
+  platform::SystemDevice device;
+  Window window(size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
+  window.SetIcon(pictures.Read(resources.LoadPicture("Pictures/app_icon")));
+  platform::Renderer renderer(fonts, pictures);
+
+  game::App app({resources, fonts, pictures, device, dataFolder, std::random_device()()});
+  platform::MainLoop(app.runtime, window, renderer).Run();
+}
+
+int Run(int argc, char** argv) {
+  Options options;
+  CLI::App commandLine("Black Ledger: every empire keeps two sets of books.", "black-ledger");
+  commandLine.add_option("--data-dir", options.dataFolder, "Keep settings and saved games here")
+      ->type_name("DIR");
+  commandLine.add_option("--size", options.size, "The window's size")
+      ->type_name("WxH")
+      ->capture_default_str();
+  commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  commandLine.set_version_flag("--version", "Black Ledger " GAME_VERSION);
+  try {
+    commandLine.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    return commandLine.exit(request);
+  }
+  const core::Subscription console = core::LogToConsole(core::LogLevel::Warning);
+  Play(options);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "black-ledger: %s\n", failure.what());
+    return 1;
+  }
+}

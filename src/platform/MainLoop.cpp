@@ -1,0 +1,126 @@
+#include "platform/MainLoop.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace platform {
+namespace {
+
+using Phase = engine::Touch::Phase;
+
+constexpr std::int64_t mouseFinger = -1;
+constexpr std::int64_t mirroredMouseFinger = -2;
+
+constexpr std::chrono::microseconds framePeriod{16'000};
+
+// After a stall the game carries on from where it was rather than leaping ahead.
+constexpr float longestFrameSeconds = 0.25F;
+
+}  // namespace
+
+void MainLoop::Run() {
+  using WallClock = std::chrono::steady_clock;
+  auto frameStart = WallClock::now();
+  while (!runtime.tree.IsQuitRequested()) {
+    const auto lastStart = std::exchange(frameStart, WallClock::now());
+    Frame(std::min(std::chrono::duration<float>(frameStart - lastStart).count(), longestFrameSeconds));
+    std::this_thread::sleep_until(frameStart + framePeriod);
+  }
+  runtime.tree.NotifyAppQuit();
+}
+
+bool MainLoop::Frame(float realSeconds) {
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    Handle(event);
+  }
+  if (window.Pixels() != runtime.View().pixels) {
+    runtime.Resize(window.Pixels());
+    mustRedraw = true;
+  }
+  runtime.Step(realSeconds);
+  if (minimised) {
+    return false;
+  }
+  runtime.Draw(next);
+  if (!std::exchange(mustRedraw, false) && next == shown) {
+    return false;
+  }
+  std::swap(shown, next);
+  renderer.Draw(shown, runtime.View());
+  window.Present();
+  return true;
+}
+
+void MainLoop::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return runtime.tree.RequestQuit();
+    case SDL_WINDOWEVENT:
+      return HandleWindow(event.window.event);
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+      return SetMinimised(event.type == SDL_APP_WILLENTERBACKGROUND);
+    case SDL_FINGERDOWN:
+      return HandleFinger(Phase::Down, event);
+    case SDL_FINGERMOTION:
+      return HandleFinger(Phase::Move, event);
+    case SDL_FINGERUP:
+      return HandleFinger(Phase::Up, event);
+    case SDL_MOUSEMOTION:
+      return HandleMouse(Phase::Move, {event.motion.x, event.motion.y});
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        HandleMouse(event.type == SDL_MOUSEBUTTONUP ? Phase::Up : Phase::Down,
+                    {event.button.x, event.button.y});
+      }
+      return;
+    case SDL_KEYDOWN:
+      if (event.key.repeat == 0 || event.key.keysym.sym == SDLK_BACKSPACE) {
+        runtime.input.keyPressed.Raise(SDL_GetKeyName(event.key.keysym.sym));
+      }
+      return;
+    case SDL_TEXTINPUT:
+      return runtime.input.textTyped.Raise(event.text.text);
+    default:
+      return;
+  }
+}
+
+void MainLoop::HandleWindow(int change) {
+  mustRedraw = true;
+  if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
+    runtime.SetFocused(change == SDL_WINDOWEVENT_FOCUS_GAINED);
+  } else if (change == SDL_WINDOWEVENT_MINIMIZED) {
+    SetMinimised(true);
+  } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) {
+    SetMinimised(false);
+  }
+}
+
+void MainLoop::HandleFinger(Phase phase, const SDL_Event& event) {
+  runtime.input.Handle(
+      {phase, event.tfinger.fingerId, runtime.View().ToCanvas({event.tfinger.x, event.tfinger.y})});
+}
+
+// With Ctrl held, a second finger mirrors the mouse through the centre of the screen.
+void MainLoop::HandleMouse(Phase phase, core::Vec2 point) {
+  if (phase == Phase::Down) {
+    mousePinches = (SDL_GetModState() & KMOD_CTRL) != 0;
+  }
+  const core::Vec2 position = runtime.View().ToCanvas(point / window.Size());
+  if (mousePinches) {
+    runtime.input.Handle({phase, mirroredMouseFinger, -position});
+  }
+  runtime.input.Handle({phase, mouseFinger, position});
+}
+
+void MainLoop::SetMinimised(bool value) {
+  if (std::exchange(minimised, value) != value) {
+    runtime.SetAppPaused(value);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/render/Renderer.hpp"
+
+#include <glm/common.hpp>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr const char* texturedSource = R"(
+  precision highp float;
+  uniform sampler2D picture;
+  varying vec2 uv;
+  varying vec4 tint;
+
+  void main() {
+    gl_FragColor = texture2D(picture, uv) * tint;
+  })";
+
+// Textures hold their rows from the top down.
+const core::Rect wholeTexture{{0, 1}, {1, 0}};
+
+int AtlasSideFor(const engine::Viewport& viewport) {
+  return viewport.PixelsPerUnit() > 1.4F ? 4096 : 2048;
+}
+
+// Something that grows or shrinks is rasterised at a few sizes only, each a little too large.
+float RoundedUpToStep(float value) {
+  constexpr float stepsPerDoubling = 3;
+  return std::exp2(std::ceil(std::log2(value) * stepsPerDoubling) / stepsPerDoubling);
+}
+
+}  // namespace
+
+Renderer::Renderer(Fonts& fonts, engine::PictureReader& pictures)
+    : fonts(fonts), pictures(pictures), textured(texturedSource) {}
+
+void Renderer::Draw(const engine::DrawList& list, const engine::Viewport& view) {
+  viewport = view;
+  mesh = &list.triangles;
+  if (!atlas || atlas->Side() != AtlasSideFor(view)) {
+    atlas.emplace(AtlasSideFor(view));
+  }
+  batch.BeginFrame(view);
+  for (const engine::DrawCommand& command : list.commands) {
+    std::visit([&](const auto& what) { Draw(what, command.clip); }, command.what);
+  }
+  batch.Flush();
+  textures.EndFrame();
+}
+
+void Renderer::Draw(const engine::TrianglesDraw& triangles, const core::Rect& clip) {
+  const Texture& texture = triangles.picture ? textures.Get(triangles.picture) : atlas->Pixels();
+  batch.Use({&textured, &texture, triangles.repeats, clip});
+  for (std::size_t i = 0; i < triangles.indexCount; ++i) {
+    engine::Vertex vertex = mesh->vertices[mesh->indices[triangles.firstIndex + i]];
+    vertex.uv = triangles.picture ? wholeTexture.At(vertex.uv) : atlas->WhiteUv();
+    batch.Add(vertex);
+  }
+}
+
+void Renderer::Draw(const engine::PictureDraw& picture, const core::Rect& clip) {
+  core::Vec2 pixels = picture.rect.Size() * DetailFor(picture.toCanvas);
+  if (!picture.toCanvas.IsUpright()) {
+    pixels *= RoundedUpToStep(pixels.x) / pixels.x;
+  }
+  if (std::max(pixels.x, pixels.y) > static_cast<float>(atlas->Side()) / 5) {
+    batch.Use({&textured, &textures.Get(picture.picture), false, clip});
+    batch.AddRect(picture.toCanvas, picture.rect, wholeTexture, picture.color);
+    return;
+  }
+  pixels = glm::max(glm::round(glm::min(pixels, pictures.SizeOf(picture.picture))), 1.0F);
+  const Atlas::Key key{&picture.picture.File(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+  const auto make = [&] {
+    return CutOut(Resampled(Premultiplied(pictures.Read(picture.picture)), key.width, key.height));
+  };
+  const auto fromPixels = core::Affine::From(picture.rect.At({0, 1}), 0, picture.rect.Size() / pixels);
+  Stamp(key, make, picture.toCanvas * fromPixels, picture.color, clip);
+}
+
+void Renderer::Draw(const engine::WordDraw& word, const core::Rect& clip) {
+  const int pixelSize = std::max(core::RoundToInt(word.size * DetailFor(word.toCanvas)), 1);
+  const auto make = [&] {
+    Fonts::RenderedWord rendered = fonts.Render(word.font, pixelSize, word.word);
+    Cutout cutout = CutOut(Premultiplied(std::move(rendered.bitmap)));
+    cutout.top -= rendered.baseline;
+    return cutout;
+  };
+  const auto fromPixels = core::Affine::From({}, 0, core::Vec2(word.size / static_cast<float>(pixelSize)));
+  Stamp({&word.font.File(), 0, pixelSize, word.word}, make, word.toCanvas * fromPixels, word.color, clip);
+}
+
+// Pixels per unit of the plane that `toCanvas` starts from.
+float Renderer::DetailFor(const core::Affine& toCanvas) const {
+  constexpr float smallestScale = 0.5F;
+  const float scale = std::max(glm::length(toCanvas.xAxis), smallestScale);
+  return viewport.PixelsPerUnit() * (std::abs(scale - 1) < 1e-3F ? 1 : RoundedUpToStep(scale));
+}
+
+void Renderer::Stamp(const Atlas::Key& key, const std::function<Cutout()>& make, core::Affine toCanvas,
+                     core::Color32 color, const core::Rect& clip) {
+  const Atlas::Entry* entry = atlas->Find(key);
+  if (entry == nullptr) {
+    const Cutout cutout = make();
+    if (entry = atlas->Add(key, cutout); entry == nullptr) {
+      batch.Flush();
+      atlas->Clear();
+      entry = atlas->Add(key, cutout);
+    }
+  }
+  if (entry == nullptr) {
+    return;
+  }
+
+  // What is shown at very nearly the size it was rasterised at is laid pixel on pixel.
+  constexpr float sizeTolerance = 0.03F;
+  const float perUnit = viewport.PixelsPerUnit();
+  const core::Vec2 misfit = glm::abs(core::Vec2{toCanvas.xAxis.x, toCanvas.yAxis.y} * perUnit - 1.0F);
+  if (toCanvas.IsUpright() && std::max(misfit.x, misfit.y) < sizeTolerance) {
+    const core::Vec2 center = viewport.pixels / 2.0F;
+    const core::Vec2 origin = (glm::round(toCanvas.origin * perUnit + center) - center) / perUnit;
+    toCanvas = core::Affine::From(origin, 0, core::Vec2(1 / perUnit));
+  }
+  batch.Use({&textured, &atlas->Pixels(), false, clip});
+  batch.AddRect(toCanvas, entry->pixels, entry->uv, color);
+}
+
+}  // namespace platform

@@ -1,0 +1,170 @@
+#include <algorithm>
+#include <ostream>
+
+#include "game/world/Region.hpp"
+#include "playtest/driver/Arguments.hpp"
+#include "playtest/driver/Script.hpp"
+
+namespace playtest {
+namespace {
+
+struct Call {
+  Driver& driver;
+  Arguments& arguments;
+  std::ostream& out;
+  const core::Path& folder;
+};
+
+struct Command {
+  std::string_view name;
+  std::string_view parameters;
+  std::string_view help;
+  void (*run)(Call call);
+};
+
+// Scripts give points as a screenshot does: from the top left corner, in canvas units.
+Vec2 ReadPoint(Call call) {
+  const Vec2 half = call.driver.Top().Size() / 2.0F;
+  const float x = call.arguments.Number();
+  return {x - half.x, half.y - call.arguments.Number()};
+}
+
+engine::AnyVariable& ReadVariable(Call call) {
+  const std::string_view name = call.arguments.Word();
+  engine::AnyVariable* variable = call.driver.Shared().Find(name);
+  if (variable == nullptr) {
+    throw core::Error("there is no variable '{}'", name);
+  }
+  return *variable;
+}
+
+std::string ReadValue(Call call) {
+  const engine::AnyVariable& variable = ReadVariable(call);
+  const game::RegionVariable& selected = call.driver.Shared().selectedRegion;
+  return &variable == &selected && selected.Value() ? selected.Value()->Owner().name : variable.Text();
+}
+
+bool Compare(const std::string& actual, std::string_view comparison, const std::string& expected) {
+  const std::optional<float> left = core::ParseFloat(actual);
+  const std::optional<float> right = core::ParseFloat(expected);
+  const bool numbers = left && right;
+  const bool equal =
+      numbers ? core::Approximately(*left, *right) : core::EqualsIgnoringCase(actual, expected);
+  const bool less = numbers && !equal && *left < *right;
+  const bool greater = numbers && !equal && !less;
+  const std::pair<std::string_view, bool> outcomes[] = {{"==", equal},         {"!=", !equal},
+                                                        {"<", less},           {">", greater},
+                                                        {"<=", less || equal}, {">=", greater || equal}};
+  for (const auto& [symbol, holds] : outcomes) {
+    if (symbol == comparison) {
+      return holds;
+    }
+  }
+  throw core::Error("'{}' is none of == != < <= > >=", comparison);
+}
+
+void Require(bool holds, std::string_view otherwise) {
+  if (!holds) {
+    throw core::Error("{}", otherwise);
+  }
+}
+
+void Expect(Call call) {
+  const std::string actual = ReadValue(call);
+  const std::string_view comparison = call.arguments.Word();
+  Require(Compare(actual, comparison, call.arguments.Rest()), "it is " + actual);
+}
+
+void Set(Call call) {
+  engine::AnyVariable& variable = ReadVariable(call);
+  Require(variable.SetFromText(call.arguments.Rest()), fmt::format("that is no {}", variable.TypeName()));
+}
+
+void Await(Call call) {
+  constexpr float patience = 300;
+  const std::string name = call.arguments.Rest();
+  Require(call.driver.WaitUntil([&] { return call.driver.CanTap(name); }, patience), "it never came");
+}
+
+void Drag(Call call) {
+  const Vec2 from = ReadPoint(call);
+  call.driver.Drag(from, ReadPoint(call));
+}
+
+void Pinch(Call call) {
+  const float factor = call.arguments.Number();
+  Require(factor > 0, "the factor must be above 0");
+  call.driver.Pinch(factor);
+}
+
+void ListScreen(Call call) {
+  for (const std::string& text : call.driver.VisibleTexts()) {
+    call.out << "text: " << core::ReplaceAll(text, "\n", "\\n") << '\n';
+  }
+  for (const std::string& name : call.driver.TappableNames()) {
+    call.out << "tap: " << name << '\n';
+  }
+}
+
+// clang-format off
+constexpr Command commands[] = {
+    {"tap", "NAME", "touch that control; fails if it is absent, disabled or covered",
+     [](Call call) { call.driver.Tap(call.arguments.Rest()); }},
+    {"tap?", "NAME", "touch that control if it can be touched",
+     [](Call call) { call.driver.TryTap(call.arguments.Rest()); }},
+    {"touch", "X Y", "touch a point, measured from the top left of a screen 1080 high",
+     [](Call call) { call.driver.TapAt(ReadPoint(call)); }},
+    {"drag", "X1 Y1 X2 Y2", "drag one finger", Drag},
+    {"pinch", "FACTOR", "spread two fingers by that factor", Pinch},
+    {"type", "TEXT", "type on the keyboard",
+     [](Call call) { call.driver.Type(call.arguments.Rest()); }},
+    {"key", "NAME", "press a key, such as F4 or Backspace",
+     [](Call call) { call.driver.Key(call.arguments.Rest()); }},
+    {"wait", "SECONDS", "let time pass",
+     [](Call call) { call.driver.Wait(call.arguments.Number()); }},
+    {"await", "NAME", "let time pass until that control can be touched", Await},
+    {"ticks", "N", "let N days pass; fails if the game stands paused",
+     [](Call call) { call.driver.Ticks(core::TruncateToInt(call.arguments.Number())); }},
+    {"suspend", "", "send the app to the background and bring it back",
+     [](Call call) { call.driver.Suspend(); }},
+    {"relaunch", "", "quit the app and start it again",
+     [](Call call) { call.driver.Relaunch(); }},
+    {"language", "NAME", "show the texts in Spanish or Catalan, whatever the setting",
+     [](Call call) { call.driver.Runtime().terms.SetLanguage(call.arguments.Rest()); }},
+    {"set", "VARIABLE VALUE", "write a shared variable", Set},
+    {"print", "VARIABLE", "print a shared variable",
+     [](Call call) { call.out << ReadValue(call) << '\n'; }},
+    {"expect", "VARIABLE OP VALUE", "compare a shared variable by == != < <= > or >=", Expect},
+    {"see", "TEXT", "fail unless a text on screen contains this",
+     [](Call call) { Require(call.driver.Sees(call.arguments.Rest()), "it is not on screen"); }},
+    {"unseen", "TEXT", "fail if a text on screen contains this",
+     [](Call call) { Require(!call.driver.Sees(call.arguments.Rest()), "it is on screen"); }},
+    {"blocked", "NAME", "fail if that control can be touched",
+     [](Call call) { Require(!call.driver.CanTap(call.arguments.Rest()), "it can be touched"); }},
+    {"screen", "", "list the visible texts and the controls that can be touched", ListScreen},
+    {"shot", "FILE.png", "take a screenshot",
+     [](Call call) { platform::PngFiles::Write(call.driver.Screenshot(), call.arguments.Rest()); }},
+    {"include", "SCRIPT", "run another script, found from this one's folder",
+     [](Call call) { RunScript(call.driver, call.folder / call.arguments.Rest(), call.out); }},
+};
+// clang-format on
+
+}  // namespace
+
+void RunCommand(Driver& driver, std::string_view line, std::ostream& out, const core::Path& folder) {
+  Arguments arguments(line);
+  const auto* command = std::ranges::find(commands, arguments.Word(), &Command::name);
+  Require(command != std::end(commands), "there is no such command");
+  command->run({driver, arguments, out, folder});
+  Require(arguments.IsEmpty(), "too many words");
+}
+
+std::string CommandHelp() {
+  std::string help = "Commands:\n";
+  for (const Command& command : commands) {
+    help += fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.parameters), command.help);
+  }
+  return help;
+}
+
+}  // namespace playtest
