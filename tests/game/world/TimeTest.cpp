@@ -133,7 +133,7 @@ TEST_F(CaptureTest, TheYearsNotorietyIsCountedBeforeAnyoneReportsIt) {
     }
     float notoriety = 0;
   };
-  tree.SetScene(0, [this](Object& root) {
+  tree.SetScene(1, [this](Object& root) {
     root.Add<Report>();
     root.Add<CaptureController>();
     shared.labCount.Set(3);
