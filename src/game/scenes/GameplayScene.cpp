@@ -2,6 +2,7 @@
 
 #include "game/scenes/GameplayLayers.hpp"
 #include "game/scenes/WorldBuilder.hpp"
+#include "game/scenes/actions/Canvases.hpp"
 #include "game/scenes/hud/TopBar.hpp"
 #include "game/ui/theme/SceneFade.hpp"
 #include "game/world/CaptureController.hpp"
@@ -13,6 +14,7 @@ namespace game {
 void BuildGameplayScene(Object& root) {
   const GameplayLayers layers(root);
   layers.rules.Add<GameManager>();
+  [[maybe_unused]] CanvasManager& canvases = BuildCanvasManager(layers);
 
   BuildWorld(layers.rules);
 

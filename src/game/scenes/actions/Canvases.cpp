@@ -1,0 +1,13 @@
+#include "game/scenes/actions/Canvases.hpp"
+
+namespace game {
+
+CanvasManager& BuildCanvasManager(const GameplayLayers& layers) {
+  auto& canvases = layers.rules.Add<CanvasManager>(
+      CanvasManager::View{layers.map, layers.route, layers.upgrades, layers.upgradeBackground, layers.event});
+  canvases.gameplayCanvas = {&*layers.hud, &*layers.regionPanel, &*layers.event, &*layers.confirm};
+  canvases.BlockAwayFromMap(layers.regionPanel);
+  return canvases;
+}
+
+}  // namespace game
