@@ -30,4 +30,9 @@ engine::Slider& BarUi::AddSlider(Color color) const {
   return slider.Add<engine::Slider>(AddSlanted(slider, "Fill", {}, color).Owner());
 }
 
+void BarUi::EndWithGap(Ui fill) {
+  constexpr float gap = 3;
+  AddSlanted(fill, "Gap", place::RightEdge(-gap, gap), palette::ink);
+}
+
 }  // namespace game

@@ -18,6 +18,9 @@ class BarUi : public Ui {
   // A fill that a slider drives; the slider is on an object of its own.
   engine::Slider& AddSlider(Color color) const;
 
+  // Sets a sliver of ink at the end of a fill, to part it from a prediction that shows beyond it.
+  static void EndWithGap(Ui fill);
+
  private:
   Ui fills;
 };
