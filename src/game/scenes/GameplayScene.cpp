@@ -1,5 +1,6 @@
 #include "game/scenes/GameplayScene.hpp"
 
+#include "game/events/EventManager.hpp"
 #include "game/scenes/GameplayLayers.hpp"
 #include "game/scenes/WorldBuilder.hpp"
 #include "game/scenes/actions/Canvases.hpp"
@@ -14,6 +15,7 @@ namespace game {
 void BuildGameplayScene(Object& root) {
   const GameplayLayers layers(root);
   layers.rules.Add<GameManager>();
+  layers.rules.Add<EventManager>();
   [[maybe_unused]] CanvasManager& canvases = BuildCanvasManager(layers);
 
   BuildWorld(layers.rules);

@@ -182,6 +182,7 @@ struct Shared {
   FloatVariable mobsterSpecialOptionFree{saved, "mobsterSpecialOptionFree"};
   FloatVariable schemerSpecialOptionFree{saved, "schemerSpecialOptionFree"};
   FloatVariable subterfugeSpecialOptionFree{saved, "subterfugeSpecialOptionFree"};
+  BoolVariable eventOpen{transient, "eventOpen"};
   RegionEvent forceEvent;
   VoidEvent rerollEvent;
   VoidEvent discardEvent;

@@ -8,5 +8,6 @@ inline constexpr int resetOrLoad = -10000;
 inline constexpr int ads = -9000;
 inline constexpr int adPlacement = -8500;
 inline constexpr int capture = 100;  // Ticks after the calendar, and starts once its warning listens.
+inline constexpr int events = 200;   // Ticks after the calendar, so a dated event comes on its own day.
 
 }  // namespace game::start_order

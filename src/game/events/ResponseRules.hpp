@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/content/ChairmanEvent.hpp"
+#include "game/content/PassiveEffectLibrary.hpp"
+#include "game/state/Personality.hpp"
+
+namespace game {
+
+// Whose tokens an effect gives or takes; NONE for every other kind of effect.
+Personality TokenPersonality(ChairmanEvent::Parameter parameter);
+
+// Whether the player can bear a response's loyalty, demand and token effects, going by their raw values.
+// Money never stands in the way: debt is allowed.
+bool CanChoose(const EventResponse& response, const Region& region, Shared& shared);
+
+// Whether the dialog lets the player pick the response at `index`. An event whose responses are all refused
+// offers its first, since answering is the only way out.
+bool IsOffered(const ChairmanEvent& event, int index, const Region& region, Shared& shared);
+
+// Applies the effects in order, scaled by what the chairman's traits make of costs and profits.
+void ApplyResponse(const EventResponse& response, Region& region, Shared& shared,
+                   const PassiveEffectLibrary& effectLibrary);
+
+// The dialog has room for no more.
+inline constexpr int responsesPerEvent = 3;
+
+}  // namespace game
