@@ -4,6 +4,7 @@
 #include "game/scenes/GameplayLayers.hpp"
 #include "game/scenes/WorldBuilder.hpp"
 #include "game/scenes/actions/Canvases.hpp"
+#include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
 #include "game/ui/theme/SceneFade.hpp"
 #include "game/world/CaptureController.hpp"
@@ -20,7 +21,8 @@ void BuildGameplayScene(Object& root) {
 
   BuildWorld(layers.rules);
 
-  BuildTopBar(layers.hud);
+  const TopBar topBar = BuildTopBar(layers.hud);
+  BuildBottomBar(layers.hud, topBar);
 
   layers.rules.Add<CaptureController>();
 

@@ -16,6 +16,10 @@ class TimePanelUI final : public engine::Component, public DateLabel, public Tim
               engine::Button& fast)
       : Component(owner), date(date), pauseButton(pause), playButton(play), fastButton(fast) {}
 
+  // Whether any hold is left on the time controls, told after every change to them.
+  VoidEvent controlsLocked;
+  VoidEvent controlsFreed;
+
   void ShowDate(const std::string& text) override { date.Set(text); }
 
   void SelectButton(TimeButton button) override {
@@ -27,6 +31,7 @@ class TimePanelUI final : public engine::Component, public DateLabel, public Tim
   void SetLocked(bool locked) override {
     playButton.SetInteractable(!locked);
     fastButton.SetInteractable(!locked);
+    (locked ? controlsLocked : controlsFreed).Raise();
   }
 
  private:

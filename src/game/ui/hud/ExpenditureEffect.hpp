@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/motion/TweenAnimation.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/state/GameComponent.hpp"
+
+namespace game {
+
+// Flashes the price of each upgrade as it is bought: in dollars, or beside the coin of its token.
+class ExpenditureEffect final : public GameComponent {
+ public:
+  ExpenditureEffect(Object& owner, engine::TweenAnimation& tween, engine::Text& text, engine::Image& coin)
+      : GameComponent(owner), tween(tween), text(text), coin(coin) {}
+
+ private:
+  void OnEnable() override;
+  void OnStart() override;
+
+  void OnUpgradePurchased(const Upgrade& upgrade);
+
+  UpgradeEvent& upgradePurchasedEvent = shared.upgradePurchased;
+
+  engine::TweenAnimation& tween;
+  engine::Text& text;
+  engine::Image& coin;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Math.hpp"
+#include "engine/scene/Object.hpp"
+
+namespace game {
+
+// A row of whole stars, which are its object's children.
+class StarBar final : public engine::Component {
+ public:
+  using Component::Component;
+
+  void SetValue(float value) const {
+    const int count = core::FloorToInt(value);
+    for (int index = 0; const auto& star : Owner().Children()) {
+      star->SetActive(index++ < count);
+    }
+  }
+};
+
+}  // namespace game
