@@ -10,6 +10,11 @@ float RoutePrice(const Shared& shared, int hops) {
          shared.routeCostMultiplier.Value();
 }
 
+float ReroutingPrice(const Shared& shared, int oldHops, int newHops) {
+  const float difference = static_cast<float>(newHops - oldHops) * shared.routeCostPerNode.Value();
+  return newHops < oldHops ? difference / 2 : difference;
+}
+
 float LabListPrice(const Shared& shared, int nth) {
   return shared.labCost.Initial() * static_cast<float>(nth);
 }
@@ -38,6 +43,15 @@ Route& BuyRoute(Shared& shared, const NodePath& path) {
   shared.currentMoney.Add(-RoutePrice(shared, Hops(path)));
   shared.totalRoutesCount.Add(1);
   return route;
+}
+
+Route& BuyRerouting(Shared& shared, Route& route, const NodePath& path) {
+  const float price = ReroutingPrice(shared, route.NodesTraversed(), Hops(path));
+  Region& origin = *route.Origin();
+  route.Lab()->RemoveRoute(route, false);
+  Route& replacement = origin.AddRoute(path);
+  shared.currentMoney.Add(-price);
+  return replacement;
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 
 float RoutePrice(const Shared& shared, int hops);
 
+// What giving a route a new path costs. Hops saved are paid back at half their price.
+float ReroutingPrice(const Shared& shared, int oldHops, int newHops);
+
 // The price of the player's nth laboratory, before the building cost factor. Refunds are a share of this.
 float LabListPrice(const Shared& shared, int nth);
 
@@ -23,6 +26,9 @@ void BuyLaboratory(Shared& shared, Region& region);
 
 // Pays for a route and builds it, for the laboratory in the region at which `path` starts.
 Route& BuyRoute(Shared& shared, const NodePath& path);
+
+// Pays for a new path from the same laboratory, and replaces `route` with one along it.
+Route& BuyRerouting(Shared& shared, Route& route, const NodePath& path);
 
 // Scales a value by the laboratory cost factor.
 struct LabCostMultiplier {
