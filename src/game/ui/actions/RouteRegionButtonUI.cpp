@@ -1,0 +1,55 @@
+#include "game/ui/actions/RouteRegionButtonUI.hpp"
+
+#include <algorithm>
+
+#include "game/world/Region.hpp"
+
+namespace game {
+namespace {
+
+constexpr core::Color suppliedGrey{0.5F, 0.5F, 0.5F, 1};
+
+}  // namespace
+
+void RouteRegionButtonUI::UpdateUI() {
+  const bool offered = builder.Offers(node);
+  if (offered && !fading) {
+    fadeTime = FadeStart();
+  }
+  fading = offered;
+  button.SetInteractable(offered);
+  offerMark.SetActive(offered);
+
+  if (builder.IsOnPath(node)) {
+    image.color = routeSelectedNodeColor;
+  } else if (!offered) {
+    image.color = IsSupplied() ? suppliedGrey : startingColor;
+  }
+}
+
+void RouteRegionButtonUI::OnCreate() {
+  Listen(updateRouteUI, &RouteRegionButtonUI::UpdateUI);
+  Listen(button.clicked, [this] { addNodeToRoute.Raise(node.Owner()); });
+}
+
+void RouteRegionButtonUI::Update() {
+  if (fading) {
+    fadeTime += Time().Delta();
+    const float share = core::Clamp01(selectedFadeEffectMax) * core::Pulse(fadeTime, selectedFadeEffectTime);
+    image.color =
+        core::Lerp(startingColor, IsSupplied() ? suppliedGrey : routeSelectedNodeColor, share).WithAlpha(1);
+  }
+}
+
+// The neighbours of the path's end pulse one after another.
+float RouteRegionButtonUI::FadeStart() const {
+  const std::vector<Node*>& neighbours = builder.PathEnd()->connections;
+  const auto index = std::ranges::find(neighbours, &node) - neighbours.begin();
+  return selectedFadeEffectTime * static_cast<float>(index) / static_cast<float>(neighbours.size());
+}
+
+bool RouteRegionButtonUI::IsSupplied() const {
+  return node.GetRegion()->presence;
+}
+
+}  // namespace game
