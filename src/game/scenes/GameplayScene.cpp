@@ -4,6 +4,7 @@
 #include "game/scenes/GameplayLayers.hpp"
 #include "game/scenes/WorldBuilder.hpp"
 #include "game/scenes/actions/Canvases.hpp"
+#include "game/scenes/actions/ConfirmPanels.hpp"
 #include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
 #include "game/ui/theme/SceneFade.hpp"
@@ -20,6 +21,8 @@ void BuildGameplayScene(Object& root) {
   [[maybe_unused]] CanvasManager& canvases = BuildCanvasManager(layers);
 
   BuildWorld(layers.rules);
+
+  [[maybe_unused]] const ConfirmPanels confirmPanels = BuildConfirmPanels(layers.confirm);
 
   const TopBar topBar = BuildTopBar(layers.hud);
   BuildBottomBar(layers.hud, topBar);

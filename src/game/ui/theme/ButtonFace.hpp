@@ -21,6 +21,7 @@ inline constexpr ButtonStyle normal{palette::raised, palette::cream};
 inline constexpr ButtonStyle main{palette::brass, palette::ink};
 inline constexpr ButtonStyle dark{palette::panel, palette::cream};
 inline constexpr ButtonStyle destructive{palette::panel, palette::debt};
+inline constexpr ButtonStyle irreversible{palette::blood, palette::cream};
 inline constexpr ButtonStyle onPaper{palette::darkPaper, palette::ink};
 inline constexpr ButtonStyle destructiveOnPaper{palette::darkPaper, palette::blood};
 

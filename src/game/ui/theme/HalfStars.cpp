@@ -15,4 +15,13 @@ Ui AddHalfStars(Ui parent, std::string name, const Placement& placement, Color c
   return row;
 }
 
+void FillHalfStars(Ui row, float units) {
+  for (int index = 0; const auto& half : row->Children()) {
+    const std::string side = index % 2 == 0 ? "star_left" : "star_right";
+    half->Get<engine::Image>()->picture =
+        row.LoadIcon(side + (index < HalfStarsFor(units) ? "_filled" : "_unfilled"));
+    ++index;
+  }
+}
+
 }  // namespace game
