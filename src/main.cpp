@@ -23,7 +23,7 @@ void Play(const Options& options) {
   const core::Path dataFolder =
       options.dataFolder.empty() ? platform::UserDataFolder() : core::Path(options.dataFolder);
   std::filesystem::create_directories(dataFolder);
-  core::Culture::SetCurrent(platform::DeviceCulture());
+  core::Culture::SetCurrent(core::Culture::FromEnvironment());
 
   engine::Resources resources(platform::AssetFolder());
   platform::Fonts fonts;

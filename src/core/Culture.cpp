@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/Strings.hpp"
 
@@ -48,6 +49,15 @@ Culture Culture::Named(std::string_view locale) {
   const bool decimalComma = IsListed("es ca el eu fr gl hu id it nl pt sv vi", language) &&
                             !IsListed("es_MX es_DO es_GT es_HN es_NI es_PA es_PE es_PR es_SV", name);
   return decimalComma ? SpanishES() : Culture{.dayFirst = true};
+}
+
+Culture Culture::FromEnvironment() {
+  for (const char* setting : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    if (const char* locale = std::getenv(setting); locale != nullptr && *locale != '\0') {
+      return Named(locale);
+    }
+  }
+  return Invariant();
 }
 
 Culture Culture::Current() {

@@ -23,6 +23,9 @@ struct Culture {
   // From a name such as "de_DE.UTF-8" or "es-MX".
   static Culture Named(std::string_view locale);
 
+  // The one that the user's locale settings name.
+  static Culture FromEnvironment();
+
   // The device's culture: the invariant one until the app sets it.
   static Culture Current();
   static void SetCurrent(Culture culture);

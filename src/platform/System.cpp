@@ -22,15 +22,6 @@ core::Path UserDataFolder() {
   return folder.get();
 }
 
-core::Culture DeviceCulture() {
-  for (const char* setting : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    if (const char* locale = SDL_getenv(setting); locale != nullptr && *locale != '\0') {
-      return core::Culture::Named(locale);
-    }
-  }
-  return core::Culture::Invariant();
-}
-
 void SystemDevice::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) {
     core::LogWarning("Cannot open {}: {}", url, SDL_GetError());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Culture.hpp"
 #include "core/Files.hpp"
 #include "engine/services/Device.hpp"
 
@@ -11,8 +10,6 @@ core::Path AssetFolder();
 
 // The user's folder for this game; created when missing.
 core::Path UserDataFolder();
-
-core::Culture DeviceCulture();
 
 class SystemDevice final : public engine::Device {
  public:

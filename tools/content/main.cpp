@@ -50,16 +50,6 @@ void AddCheck(CLI::App& app, Arguments& arguments) {
   command.callback([&] { tools::CheckContent(arguments.assets, arguments.sources); });
 }
 
-// A spreadsheet writes dates as its user's locale does.
-core::Culture UserCulture() {
-  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-    if (const char* locale = std::getenv(variable); locale != nullptr && *locale != '\0') {
-      return core::Culture::Named(locale);
-    }
-  }
-  return core::Culture::Invariant();
-}
-
 int Run(int argc, char** argv) {
   Arguments arguments;
   CLI::App app("Moves Black Ledger's content to and from spreadsheets, and checks it.");
@@ -68,7 +58,7 @@ int Run(int argc, char** argv) {
   AddExport(app, arguments);
   AddCheck(app, arguments);
 
-  core::Culture::SetCurrent(UserCulture());
+  core::Culture::SetCurrent(core::Culture::FromEnvironment());
   tools::ErrorWatch errors;
   CLI11_PARSE(app, argc, argv);
   return errors.failed ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -1,6 +1,7 @@
 #include "game/scenes/App.hpp"
 
 #include "game/scenes/GameplayScene.hpp"
+#include "game/scenes/menu/MenuScene.hpp"
 #include "game/state/Languages.hpp"
 #include "game/state/SceneIndex.hpp"
 
@@ -10,9 +11,10 @@ App::App(const engine::Host& host) : shared(host.resources), runtime(host, Langu
   runtime.services.Provide(shared);
 
   engine::SceneTree& tree = runtime.tree;
+  tree.SetScene(scene_index::mainMenu, BuildMenuScene);
   tree.SetScene(scene_index::gameplay, BuildGameplayScene);
 
-  tree.LoadScene(scene_index::gameplay);
+  tree.LoadScene(scene_index::mainMenu);
   tree.Settle();
 }
 

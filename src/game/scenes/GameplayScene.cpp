@@ -2,6 +2,7 @@
 
 #include "game/events/EventManager.hpp"
 #include "game/scenes/GameplayLayers.hpp"
+#include "game/scenes/Saving.hpp"
 #include "game/scenes/WorldBuilder.hpp"
 #include "game/scenes/actions/Canvases.hpp"
 #include "game/scenes/actions/ConfirmPanels.hpp"
@@ -17,6 +18,7 @@ namespace game {
 void BuildGameplayScene(Object& root) {
   const GameplayLayers layers(root);
   layers.rules.Add<GameManager>();
+  BuildSaving(layers.rules);
   layers.rules.Add<EventManager>();
   [[maybe_unused]] CanvasManager& canvases = BuildCanvasManager(layers);
 

@@ -4,6 +4,7 @@
 // is created before any starts, so the game is reset or loaded before every other first-frame step.
 namespace game::start_order {
 
+inline constexpr int singleton = -11000;  // A copy is gone before anything on its object is created.
 inline constexpr int resetOrLoad = -10000;
 inline constexpr int ads = -9000;
 inline constexpr int adPlacement = -8500;

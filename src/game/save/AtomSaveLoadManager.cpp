@@ -1,0 +1,119 @@
+#include "game/save/AtomSaveLoadManager.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "core/Log.hpp"
+
+namespace game {
+namespace {
+
+using engine::ValueText;
+
+template <class T>
+std::optional<std::string> IfReadable(const std::string& raw) {
+  return ValueText<T>::Read(raw) ? std::optional(raw) : std::nullopt;
+}
+
+std::optional<std::string> IfReadableInEitherCulture(const std::string& raw) {
+  const std::optional<float> number = core::ParseFloat(raw, core::Culture::Current());
+  return number && !core::ParseFloat(raw) ? ValueText<float>::Write(*number) : IfReadable<float>(raw);
+}
+
+struct SavedType {
+  std::string_view name;
+  std::optional<std::string> (*convert)(const std::string& raw);
+};
+
+constexpr std::array savedTypes{
+    SavedType{ValueText<float>::typeName, IfReadableInEitherCulture},
+    SavedType{ValueText<int>::typeName, IfReadable<int>},
+    SavedType{ValueText<bool>::typeName, IfReadable<bool>},
+    SavedType{ValueText<std::string>::typeName, IfReadable<std::string>},
+};
+
+const SavedType* FindSavedType(std::string_view name) {
+  const auto* type = std::ranges::find(savedTypes, name, &SavedType::name);
+  return type != savedTypes.end() ? type : nullptr;
+}
+
+void ResetEach(const engine::VariableList& variables) {
+  std::ranges::for_each(variables, &engine::AnyVariable::Reset);
+}
+
+}  // namespace
+
+bool AtomSaveLoadManager::SaveAll() {
+  AtomSaveData data;
+  for (const engine::AnyVariable* atom : atoms) {
+    data.atomData.push_back({std::string(atom->Name()), std::string(atom->TypeName()), atom->Text()});
+  }
+  if (!Write(data)) {
+    return false;
+  }
+  core::LogInfo("Atoms saved to {}", path.string());
+  return true;
+}
+
+bool AtomSaveLoadManager::LoadAll() {
+  if (!FileExists()) {
+    core::LogWarning("No Atom save file found at {}", path.string());
+    return false;
+  }
+  const auto data = SaveIO::Read<AtomSaveData>(path, "atomData");
+  if (!data) {
+    core::LogWarning("[AtomSaveLoadManager] Save file could not be parsed; skipping atom load.");
+    return false;
+  }
+  for (const AtomAssetData& entry : data->atomData) {
+    if (const auto atom = std::ranges::find(atoms, entry.atomName, &engine::AnyVariable::Name);
+        atom != atoms.end()) {
+      Restore(**atom, entry);
+    }
+  }
+  core::LogInfo("Atoms loaded from save file");
+  return true;
+}
+
+void AtomSaveLoadManager::ResetAll() {
+  ResetTransient();
+  ResetEach(atoms);
+  core::LogInfo("All shared variables were reset to their initial values.");
+}
+
+void AtomSaveLoadManager::ResetTransient() {
+  ResetEach(shared.transient);
+}
+
+std::optional<std::string> AtomSaveLoadManager::ConvertWithCultureFallback(const std::string& raw,
+                                                                           std::string_view typeName) {
+  const SavedType* type = FindSavedType(typeName);
+  return type != nullptr ? type->convert(raw) : std::nullopt;
+}
+
+void AtomSaveLoadManager::LoadAtomsFromResources() {
+  atoms = shared.saved;
+  core::LogInfo("Loaded {} shared variables from the catalogue's saved list.", atoms.size());
+}
+
+void AtomSaveLoadManager::Restore(engine::AnyVariable& atom, const AtomAssetData& entry) const {
+  // An entry without a type stands for no value at all, which only a text can hold.
+  const bool isNull = entry.typeName.empty();
+  const std::string_view typeName =
+      isNull ? ValueText<std::string>::typeName : std::string_view(entry.typeName);
+  const std::optional<std::string> text = ConvertWithCultureFallback(isNull ? "" : entry.value, typeName);
+
+  if (FindSavedType(typeName) == nullptr) {
+    core::LogError("Type '{}' not found for atom {} ({})", typeName, entry.atomName, path.string());
+  } else if (!text) {
+    core::LogWarning("Failed to convert saved string '{}' to {}: it is no value for {} ({})", entry.value,
+                     typeName, entry.atomName, path.string());
+  } else if (typeName != atom.TypeName()) {
+    core::LogError("Failed to set BaseValue for atom {}: expected a {} ({})", entry.atomName, atom.TypeName(),
+                   path.string());
+  } else {
+    atom.SetFromText(*text);
+  }
+}
+
+}  // namespace game

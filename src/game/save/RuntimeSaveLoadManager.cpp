@@ -1,0 +1,99 @@
+#include "game/save/RuntimeSaveLoadManager.hpp"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include "core/Log.hpp"
+#include "game/world/LocalLaboratory.hpp"
+#include "game/world/Region.hpp"
+#include "game/world/Route.hpp"
+
+namespace game {
+namespace {
+
+struct PrefabKind {
+  std::string_view type;
+  engine::Template RuntimeSaveLoadManager::*prefab;
+};
+
+// Routes come last, since each needs its laboratory.
+constexpr std::array PrefabOrder{
+    PrefabKind{Laboratory::prefabType, &RuntimeSaveLoadManager::laboratoryPrefab},
+    PrefabKind{LocalLaboratory::prefabType, &RuntimeSaveLoadManager::localLaboratoryPrefab},
+    PrefabKind{Route::prefabType, &RuntimeSaveLoadManager::routePrefab},
+};
+
+std::string TypeOf(const SaveEntry& entry) {
+  std::istringstream reader(entry.data);
+  return RuntimeSaveableHelper::ReadHeader(reader).prefabType;
+}
+
+// Past the end of PrefabOrder for an unknown type.
+const PrefabKind* KindOf(const SaveEntry& entry) {
+  return std::ranges::find(PrefabOrder, TypeOf(entry), &PrefabKind::type);
+}
+
+}  // namespace
+
+RuntimeSaveLoadManager::RuntimeSaveLoadManager(Object& owner)
+    : SaveStage(owner, saveFileName),
+      laboratoryPrefab(Laboratory::Prefab),
+      localLaboratoryPrefab(LocalLaboratory::Prefab),
+      routePrefab(Route::Prefab) {}
+
+bool RuntimeSaveLoadManager::SaveAll() {
+  SaveData data;
+  for (const IRuntimeSaveable* saveable : Tree().Top().GetAllBelow<IRuntimeSaveable>()) {
+    std::ostringstream writer;
+    saveable->OnSave(writer);
+    data.entries.push_back({writer.str()});
+  }
+  std::ranges::stable_sort(data.entries, {}, KindOf);
+  if (!Write(data)) {
+    return false;
+  }
+  core::LogInfo("Runtime save written to {}", path.string());
+  return true;
+}
+
+bool RuntimeSaveLoadManager::LoadAll() {
+  if (!FileExists()) {
+    core::LogWarning("Save file not found at {}", path.string());
+    return false;
+  }
+  auto data = SaveIO::Read<SaveData>(path, "entries");
+  if (!data) {
+    core::LogWarning("[RuntimeSaveLoadManager] Save file could not be parsed; skipping runtime load.");
+    return false;
+  }
+  std::ranges::stable_sort(data->entries, {}, KindOf);
+  for (const SaveEntry& entry : data->entries) {
+    Rebuild(entry);
+  }
+  core::LogInfo("Runtime load complete");
+  return true;
+}
+
+void RuntimeSaveLoadManager::Rebuild(const SaveEntry& entry) {
+  const PrefabKind* kind = KindOf(entry);
+  if (kind == PrefabOrder.end() || !(this->*kind->prefab)) {
+    core::LogError("Unknown prefab type '{}' ({})", TypeOf(entry), path.string());
+    return;
+  }
+  Object& copy = Tree().Root().Instantiate(this->*kind->prefab);
+  auto* saveable = copy.Get<IRuntimeSaveable>();
+  if (saveable == nullptr) {
+    core::LogError("Instantiated prefab {} does not implement RuntimeSaveable", copy.name);
+    return;
+  }
+  try {
+    std::istringstream reader(entry.data);
+    saveable->OnLoad(reader);
+  } catch (const core::Error& failure) {
+    core::LogError("[RuntimeSaveLoadManager] {}: {}", path.string(), failure.what());
+    copy.Destroy();
+  }
+}
+
+}  // namespace game

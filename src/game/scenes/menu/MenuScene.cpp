@@ -1,0 +1,97 @@
+#include "game/scenes/menu/MenuScene.hpp"
+
+#include "engine/ui/Viewport.hpp"
+#include "game/app/MainMenuManager.hpp"
+#include "game/ui/theme/SceneFade.hpp"
+#include "game/ui/theme/Shapes.hpp"
+#include "game/ui/theme/Ui.hpp"
+
+namespace game {
+namespace {
+
+// The page's right edge leans: this is its width halfway up, and how much wider it is at the top than at the
+// foot.
+constexpr float menuPageWidth = 663;
+constexpr float menuPageLean = 74;
+
+void RuleMenuPage(Ui page) {
+  constexpr int lines = 19;
+  constexpr float firstLine = 26;
+  constexpr float lineStep = 56;
+  for (int line = 0; line < lines; ++line) {
+    const float y = firstLine + static_cast<float>(line) * lineStep;
+    const float width = menuPageWidth + menuPageLean * (0.5F - y / engine::Viewport::canvasHeight);
+    page.Line(place::TopLeft(0, y, width, 2), palette::rule.WithAlpha(0.45F));
+  }
+  page.Group("Margin", place::LeftEdge(44, 9)).Add<DoubleRule>(palette::red);
+}
+
+Ui BuildMenuPage(Ui root) {
+  root.Illustration(root.LoadPicture("Pictures/menu")).focus = {1, 0.5F};
+  root.Group("Page Shadow", place::LeftEdge(menuPageWidth - 1, 18))
+      .Add<SlantedShape>(palette::shadow, menuPageLean, menuPageLean);
+
+  const Ui page = root.Group("Menu Page", place::LeftEdge(0, menuPageWidth));
+  page.Add<SlantedShape>(palette::paper, 0, menuPageLean);
+  RuleMenuPage(page);
+  page.Illustration(root.LoadPicture("Pictures/logo"), place::TopLeft(76, 64, 540, 400)).fit =
+      engine::Image::Fit::Contain;
+  page.Term("MENU_MOTTO", place::TopLeft(84, 474, 540, 76), type::aside.In(palette::fadedInk).Spaced(36));
+  return page;
+}
+
+ButtonUi MenuButton(Ui page, std::string name, std::string_view key, float row) {
+  return page
+      .Button(std::move(name), place::TopLeft(80, 700 + row * 112, 480, metric::touch), button_style::dark)
+      .WithCaption(key);
+}
+
+void BuildOverwriteWarning(const DialogUi& dialog, MainMenuManager& menu) {
+  dialog.Heading("MENU_OVERWRITE_TITLE");
+  dialog.Body("MENU_OVERWRITE_TEXT");
+  dialog.PrimaryButton("Confirm", "MENU_OVERWRITE_CONFIRM")
+      .OnTap(menu, &MainMenuManager::OnWarningConfirmButtonPressed);
+  dialog.SecondaryButton("Cancel", "COMMON_CANCEL")
+      .OnTap(menu, &MainMenuManager::OnWarningCancelButtonPressed)
+      .OnTap([dialog] { dialog->SetActive(false); });
+}
+
+void BuildTutorialSuggestion(const DialogUi& dialog, MainMenuManager& menu) {
+  dialog.Add<TutorialSuggestion>();
+  dialog.Heading("MENU_SUGGESTION_TITLE");
+  dialog.Body("MENU_SUGGESTION_TEXT");
+  dialog.PrimaryButton("Play Tutorial", "MENU_TUTORIAL")
+      .OnTap(menu, &MainMenuManager::OnPlayTutorialButtonPressed);
+  dialog.SecondaryButton("Skip Tutorial", "MENU_SUGGESTION_SKIP")
+      .OnTap(menu, &MainMenuManager::OnTutorialSuggestionConfirmPressed);
+}
+
+SaveLoadManager& BuildSaveEraser(Ui root) {
+  auto& manager = root.Add<SaveLoadManager>();
+  manager.atomManager = &root.Add<AtomSaveLoadManager>();
+  return manager;
+}
+
+}  // namespace
+
+void BuildMenuScene(Object& root) {
+  const Ui page = BuildMenuPage(root);
+  const ButtonUi resume = page.Button("Continue", place::TopLeft(80, 568, 480, 116), button_style::main)
+                              .WithCaption("MENU_CONTINUE", type::action);
+
+  const Ui dialogs = Ui(root).OnLayer("Dialogs", Layer::Confirm);
+  const DialogUi warning = dialogs.Dialog("Overwrite Warning", {1040, 480});
+  const DialogUi suggestion = dialogs.Dialog("Tutorial Suggestion", {1040, 480});
+  auto& menu =
+      root.Add<MainMenuManager>(BuildSaveEraser(root), MainMenuManager::View{warning, suggestion, resume});
+  BuildOverwriteWarning(warning, menu);
+  BuildTutorialSuggestion(suggestion, menu);
+
+  resume.OnTap(menu, &MainMenuManager::OnContinueButtonPressed);
+  MenuButton(page, "New Game", "MENU_NEW_GAME", 0).OnTap(menu, &MainMenuManager::OnPlayButtonPressed);
+  MenuButton(page, "Tutorial", "MENU_TUTORIAL", 1).OnTap(menu, &MainMenuManager::OnPlayTutorialButtonPressed);
+  MenuButton(page, "Quit", "MENU_QUIT", 2).OnTap(menu, &MainMenuManager::OnQuitButtonPressed);
+  FadeInScene(root);
+}
+
+}  // namespace game
