@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/events/PassiveEffect.hpp"
 #include "game/save/MapSaveLoadManager.hpp"
 #include "game/save/RuntimeSaveLoadManager.hpp"
 #include "game/state/SceneIndex.hpp"
@@ -44,6 +45,7 @@ void SaveLoadManager::SaveAll() {
   if (isPractice || creationScreen) {
     return;
   }
+  const TimedEffectsLifted lifted;
   if (RunStages(&SaveStage::SaveAll).empty()) {
     core::LogInfo("GeneralSaveLoadManager: All subsystems have been saved.");
   }
