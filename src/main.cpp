@@ -8,6 +8,7 @@
 #include "platform/MainLoop.hpp"
 #include "platform/PngFiles.hpp"
 #include "platform/System.hpp"
+#include "platform/audio/SdlAudioDevice.hpp"
 
 namespace {
 
@@ -32,8 +33,9 @@ void Play(const Options& options) {
   Window window(size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
   window.SetIcon(pictures.Read(resources.LoadPicture("Pictures/app_icon")));
   platform::Renderer renderer(fonts, pictures);
+  platform::SdlAudioDevice audio;
 
-  game::App app({resources, fonts, pictures, device, dataFolder, std::random_device()()});
+  game::App app({resources, fonts, pictures, device, dataFolder, std::random_device()(), &audio});
   platform::MainLoop(app.runtime, window, renderer).Run();
 }
 

@@ -1,0 +1,58 @@
+#include "platform/audio/SdlAudioDevice.hpp"
+
+#include "core/Error.hpp"
+#include "platform/Sdl.hpp"
+#include "platform/audio/VorbisStream.hpp"
+
+namespace platform {
+
+// An open output, which asks for sound as long as it lives.
+class SdlAudioDevice::Output {
+ public:
+  explicit Output(Callback callback) : fill(std::move(callback)) {
+    const SDL_AudioSpec format{.freq = engine::sampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = bufferFrames,
+                               .callback = FillBuffer,
+                               .userdata = this};
+    device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device == 0) {
+      throw core::Error("No audio device: {}", SDL_GetError());
+    }
+    SDL_PauseAudioDevice(device, 0);
+  }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  ~Output() { SDL_CloseAudioDevice(device); }
+
+ private:
+  // About 23 ms: soon enough after a tap, and long enough to ride out a busy frame.
+  static constexpr Uint16 bufferFrames = 1024;
+
+  static void FillBuffer(void* self, Uint8* buffer, int bytes) {
+    static_cast<Output*>(self)->fill({reinterpret_cast<engine::StereoFrame*>(buffer),
+                                      static_cast<std::size_t>(bytes) / sizeof(engine::StereoFrame)});
+  }
+
+  Subsystem subsystem{SDL_INIT_AUDIO, "No audio driver"};
+  Callback fill;
+  SDL_AudioDeviceID device = 0;
+};
+
+SdlAudioDevice::SdlAudioDevice() = default;
+SdlAudioDevice::~SdlAudioDevice() = default;
+
+void SdlAudioDevice::Start(Callback callback) {
+  output = std::make_unique<Output>(std::move(callback));
+}
+
+void SdlAudioDevice::Stop() {
+  output.reset();
+}
+
+std::unique_ptr<engine::SoundStream> SdlAudioDevice::Open(const core::Path& file) {
+  return OpenVorbisStream(file);
+}
+
+}  // namespace platform
