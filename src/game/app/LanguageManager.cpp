@@ -6,17 +6,11 @@
 namespace game {
 namespace {
 
-constexpr const char* languageKey = "LANGUAGE";
-
 int LastLanguage() {
   return static_cast<int>(Languages().size()) - 1;
 }
 
 }  // namespace
-
-LanguageManager::Language LanguageManager::StoredLanguage(const engine::Settings& settings) {
-  return static_cast<Language>(settings.GetInt(languageKey));
-}
 
 void LanguageManager::SetNextLanguage() {
   const int current = static_cast<int>(currentLanguage);
@@ -29,13 +23,13 @@ void LanguageManager::SetPrevLanguage() {
 }
 
 void LanguageManager::OnStart() {
-  SetLanguage(static_cast<int>(StoredLanguage(settings)));
+  SetLanguage(settings.GetInt(languageSetting));
 }
 
 // The terms are ready before any scene and hold a language's name and locale as one, so this never waits.
 Routine LanguageManager::SetLanguageRoutine(int lang) {
   currentLanguage = static_cast<Language>(lang);
-  settings.SetInt(languageKey, lang);
+  settings.SetInt(languageSetting, lang);
   const bool known = lang >= 0 && lang <= LastLanguage();
   if (!known) {
     core::LogError("Unnvalid language set, defaulting to English");

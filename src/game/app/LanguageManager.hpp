@@ -2,6 +2,7 @@
 
 #include "engine/services/Settings.hpp"
 #include "game/state/GameComponent.hpp"
+#include "game/state/StartOrder.hpp"
 
 namespace game {
 
@@ -13,14 +14,13 @@ class LanguageManager final : public GameComponent {
 
   using GameComponent::GameComponent;
 
-  static Language StoredLanguage(const engine::Settings& settings);
-
   void SetLanguage(int lang) { StartRoutine(SetLanguageRoutine(lang)); }
   void SetNextLanguage();
   void SetPrevLanguage();
 
  private:
   void OnStart() override;
+  int ExecutionOrder() const override { return start_order::preferences; }
   Routine SetLanguageRoutine(int lang);
 
   engine::Settings& settings = Service<engine::Settings>();

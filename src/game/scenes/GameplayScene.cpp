@@ -8,6 +8,7 @@
 #include "game/scenes/actions/ConfirmPanels.hpp"
 #include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
+#include "game/scenes/settings/SettingsScreen.hpp"
 #include "game/ui/theme/SceneFade.hpp"
 #include "game/world/CaptureController.hpp"
 #include "game/world/GameManager.hpp"
@@ -28,6 +29,7 @@ void BuildGameplayScene(Object& root) {
 
   const TopBar topBar = BuildTopBar(layers.hud);
   BuildBottomBar(layers.hud, topBar);
+  BuildSettings(root, topBar.settings, [] {});
 
   layers.rules.Add<CaptureController>();
 

@@ -9,4 +9,7 @@ inline std::vector<engine::Terms::Language> Languages() {
   return {{"English [en-US]", "en"}, {"Spanish", "es"}, {"Catalan", "ca"}};
 }
 
+// The stored setting that holds the chosen language's place in that list.
+inline constexpr const char* languageSetting = "LANGUAGE";
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "game/state/Languages.hpp"
 #include "game/world/Region.hpp"
 #include "playtest/driver/Arguments.hpp"
 #include "playtest/driver/Script.hpp"
@@ -97,6 +98,14 @@ void Pinch(Call call) {
   call.driver.Pinch(factor);
 }
 
+void ChooseLanguage(Call call) {
+  const auto languages = game::Languages();
+  const auto chosen = std::ranges::find(languages, call.arguments.Rest(), &engine::Terms::Language::name);
+  Require(chosen != languages.end(), "there is no such language");
+  call.driver.Runtime().settings.SetInt(game::languageSetting, static_cast<int>(chosen - languages.begin()));
+  call.driver.Runtime().terms.SetLanguage(chosen->name);
+}
+
 void ListScreen(Call call) {
   for (const std::string& text : call.driver.VisibleTexts()) {
     call.out << "text: " << core::ReplaceAll(text, "\n", "\\n") << '\n';
@@ -129,8 +138,7 @@ constexpr Command commands[] = {
      [](Call call) { call.driver.Suspend(); }},
     {"relaunch", "", "quit the app and start it again",
      [](Call call) { call.driver.Relaunch(); }},
-    {"language", "NAME", "show the texts in Spanish or Catalan, whatever the setting",
-     [](Call call) { call.driver.Runtime().terms.SetLanguage(call.arguments.Rest()); }},
+    {"language", "NAME", "choose Spanish or Catalan without opening the settings", ChooseLanguage},
     {"set", "VARIABLE VALUE", "write a shared variable", Set},
     {"print", "VARIABLE", "print a shared variable",
      [](Call call) { call.out << ReadValue(call) << '\n'; }},

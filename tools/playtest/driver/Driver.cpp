@@ -163,7 +163,8 @@ engine::Bitmap Driver::Screenshot() {
 }
 
 void Driver::Launch() {
-  app.emplace(engine::Host{resources, fonts, pictures, device, options.dataFolder, options.seed});
+  app.emplace(
+      engine::Host{resources, fonts, pictures, device, options.dataFolder, options.seed, options.audio});
   Runtime().Resize(options.size);
   Frame();
 }

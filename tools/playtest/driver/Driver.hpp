@@ -17,6 +17,7 @@ struct Options {
   core::Path assetFolder;  // Empty for the game's own.
   Vec2 size{1920, 1080};
   float frameSeconds = 1.0F / 60;
+  engine::AudioDevice* audio = nullptr;  // None for a silent run.
 };
 
 // Plays the real app on a virtual clock, with no display, through the touches and keys a player has. Whatever
