@@ -7,7 +7,7 @@ namespace game {
 // The layers of a scene in which the game is played.
 struct GameplayLayers {
   explicit GameplayLayers(Ui root) : root(root) {
-    for (const Ui closed : {route, event, upgradeBackground, upgrades}) {
+    for (const Ui closed : {route, upgradeBackground, upgrades}) {
       closed->SetActive(false);
     }
   }

@@ -6,6 +6,7 @@
 #include "game/scenes/WorldBuilder.hpp"
 #include "game/scenes/actions/Canvases.hpp"
 #include "game/scenes/actions/ConfirmPanels.hpp"
+#include "game/scenes/event_dialog/EventDialog.hpp"
 #include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
 #include "game/scenes/settings/SettingsScreen.hpp"
@@ -21,7 +22,7 @@ void BuildGameplayScene(Object& root) {
   layers.rules.Add<GameManager>();
   BuildSaving(layers.rules);
   layers.rules.Add<EventManager>();
-  [[maybe_unused]] CanvasManager& canvases = BuildCanvasManager(layers);
+  CanvasManager& canvases = BuildCanvasManager(layers);
 
   BuildWorld(layers.rules);
 
@@ -30,6 +31,8 @@ void BuildGameplayScene(Object& root) {
   const TopBar topBar = BuildTopBar(layers.hud);
   BuildBottomBar(layers.hud, topBar);
   BuildSettings(root, topBar.settings, [] {});
+
+  BuildEventDialog(layers.event, canvases);
 
   layers.rules.Add<CaptureController>();
 

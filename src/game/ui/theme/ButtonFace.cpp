@@ -9,7 +9,6 @@ constexpr float buttonCut = 14;
 constexpr float lipHeight = 7;
 constexpr float lipBrightness = 0.68F;
 constexpr float pressSeconds = 0.06F;
-constexpr float disabledAlpha = 0.4F;
 
 }  // namespace
 
@@ -56,7 +55,7 @@ void ButtonFace::Update() {
 }
 
 void ButtonFace::Refresh() {
-  group.alpha = button.IsInteractable() ? 1 : disabledAlpha;
+  group.alpha = button.IsInteractable() ? 1 : style.disabledAlpha;
   color = button.IsSelected() ? style.selectedFace : style.face;
   for (engine::Graphic* graphic : tinted) {
     graphic->color = button.IsSelected() ? style.selectedContent : style.content;

@@ -13,6 +13,7 @@ struct ButtonStyle {
   Color content;
   Color selectedFace = palette::cream;
   Color selectedContent = palette::ink;
+  float disabledAlpha = 0.4F;
 };
 
 namespace button_style {
