@@ -16,8 +16,7 @@ void DailyMoneyCounter::HidePanel() {
 void DailyMoneyCounter::OnStart() {
   Watch(dailyGain, &DailyMoneyCounter::UpdateText);
   Listen(moneyPrediction, &DailyMoneyCounter::UpdateTextPrediction);
-  Listen(openEventPanel, &DailyMoneyCounter::HidePanel);
-  Listen(eventPanelClosed, &DailyMoneyCounter::ShowPanel);
+  Listen(eventOpen.changed, [this] { eventOpen.Value() ? HidePanel() : ShowPanel(); });
   Listen(terms.languageChanged, &DailyMoneyCounter::Localize);
 }
 

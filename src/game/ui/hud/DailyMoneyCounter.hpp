@@ -29,8 +29,7 @@ class DailyMoneyCounter final : public GameComponent {
   void Localize();
 
   FloatVariable& dailyGain = shared.moneyGainedLastTick;
-  ChairmanEventEvent& openEventPanel = shared.openEventCanvas;
-  VoidEvent& eventPanelClosed = shared.eventPanelClosed;
+  BoolVariable& eventOpen = shared.eventOpen;
   FloatEvent& moneyPrediction = shared.moneyPrediction;
 
   engine::TweenAnimation& displayTween;
