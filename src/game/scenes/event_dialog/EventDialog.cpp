@@ -56,7 +56,7 @@ EventTexts BuildEventStory(Ui page) {
   constexpr float lineHeight = 42;
   const Ui paper = page.Plate("Story", place::TopEdge(0, 282, eventPictureSize.x), palette::paper);
   paper.Group("Rule", place::TopEdge(90, 8)).Add<DoubleRule>(palette::red);
-  paper.Group("Ruling", place::Fill(0, 102, 0, 0)).Add<Ruling>(lineHeight);
+  paper.Group("Ruling", place::Fill(0, 106, 0, 0)).Add<Ruling>(lineHeight);
   return {paper.Label(place::TopEdge(6, 84, metric::padding, metric::padding), type::title.In(palette::ink)),
           paper.Prose(place::Fill(metric::padding, 108, 10, 0),
                       type::body.In(palette::ink).FromTop().Spaced(lineHeight))};

@@ -17,7 +17,7 @@ EffectIcon BuildEffectTile(Ui face, float right) {
   const Ui tile = face.Group("Effect", place::Right(right, 0, 66, 96));
   tile.Add<CutShape>(palette::ink, 8.0F);
   engine::Image& picture = tile.Icon("", place::Top(0, 8, 50, 50));
-  engine::Text& sign = tile.Label(place::Bottom(0, -8, 66, 64), type::action.Centered());
+  engine::Text& sign = tile.Label(place::Bottom(0, -17, 66, 72), type::title.Centered());
 
   const Ui badge = tile.Group("Passive", place::TopRight(-4, -6, 34, 34));
   badge.Icon("disc", place::Fill(), palette::cream);
