@@ -18,6 +18,7 @@ inline constexpr Color ink = Color::Hex(0x0E1116);
 inline constexpr Color scrim = ink.WithAlpha(0.8F);
 inline constexpr Color panel = Color::Hex(0x142029);
 inline constexpr Color raised = Color::Hex(0x24404C);
+inline constexpr Color strip = Color::Hex(0x35606B);
 inline constexpr Color line = Color::Hex(0x4A6A74);
 inline constexpr Color track = Color::Hex(0x2C414B);
 
