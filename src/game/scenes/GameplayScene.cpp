@@ -9,6 +9,7 @@
 #include "game/scenes/event_dialog/EventDialog.hpp"
 #include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
+#include "game/scenes/region_panel/RegionPanel.hpp"
 #include "game/scenes/settings/SettingsScreen.hpp"
 #include "game/ui/theme/SceneFade.hpp"
 #include "game/world/CaptureController.hpp"
@@ -26,7 +27,7 @@ void BuildGameplayScene(Object& root) {
 
   BuildWorld(layers.rules);
 
-  [[maybe_unused]] const ConfirmPanels confirmPanels = BuildConfirmPanels(layers.confirm);
+  BuildRegionPanel(layers.regionPanel, canvases, BuildConfirmPanels(layers.confirm));
 
   const TopBar topBar = BuildTopBar(layers.hud);
   BuildBottomBar(layers.hud, topBar);

@@ -28,6 +28,9 @@ class Laboratory final : public TickBehavior, public IRuntimeSaveable {
 
   float TotalProduction() const { return std::max(baseProduction + bonusProduction, 0.0F); }
 
+  bool HasRoomToGrow() const { return baseProduction < maxLabProduction.Value(); }
+  bool HasRoomForRoute() const { return RouteCount() < maxRoutesPerLab.Value(); }
+
   bool ProductionPaused() const { return productionPaused; }
   void SetProductionPaused(bool value);
 
@@ -63,6 +66,8 @@ class Laboratory final : public TickBehavior, public IRuntimeSaveable {
   FloatVariable& currentMoney = shared.currentMoney;
   FloatVariable& routeRefund = shared.routeRefund;
   FloatVariable& labMaintenanceCost = shared.labMaintenanceCost;
+  FloatVariable& maxLabProduction = shared.maxLabProduction;
+  IntVariable& maxRoutesPerLab = shared.maxRoutesPerLab;
   VoidEvent& monthlyTick = shared.monthPassed;
 
   std::vector<Ref<Route>> routes;

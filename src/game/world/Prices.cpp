@@ -28,6 +28,11 @@ void ChangeLabCount(Shared& shared, int change) {
   shared.labCost.Set(LabListPrice(shared, shared.labCount.Value() + 1));
 }
 
+bool CanBuildLaboratory(const Shared& shared, const Region& region) {
+  return shared.labCount.Value() < shared.maxLabs.Value() && region.IsVacant() &&
+         LabGroupRegistrar::GetIncomingRoute(region) == nullptr;
+}
+
 void BuyLaboratory(Shared& shared, Region& region) {
   while (Route* incoming = LabGroupRegistrar::GetIncomingRoute(region)) {
     incoming->Lab()->RemoveRoute(*incoming, false);

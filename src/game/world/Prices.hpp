@@ -21,6 +21,9 @@ float LabPrice(const Shared& shared);
 // Counts laboratories gained or lost, which moves the price of the next one.
 void ChangeLabCount(Shared& shared, int change);
 
+// Whether the player has a laboratory to spare, and the region is vacant and at the end of no route.
+bool CanBuildLaboratory(const Shared& shared, const Region& region);
+
 // Pays for a laboratory and builds it. Routes into the region close without a refund.
 void BuyLaboratory(Shared& shared, Region& region);
 

@@ -17,4 +17,16 @@ void RegionPanelElement::Redraw() {
   }
 }
 
+void RegionPanelElement::UpgradeShownLab() const {
+  if (Region* region = ShownRegion()) {
+    region->UpgradeLab();
+  }
+}
+
+void RegionPanelElement::RemoveShownLab() const {
+  if (Region* region = ShownRegion()) {
+    region->RemoveLaboratory(/*refund=*/true);
+  }
+}
+
 }  // namespace game

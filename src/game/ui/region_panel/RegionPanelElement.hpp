@@ -26,6 +26,9 @@ class RegionPanelElement : public GameComponent {
   Region* ShownRegion() const { return currentRegion.Value(); }
   Laboratory* ShownLab() const { return ShownRegion() != nullptr ? ShownRegion()->regionLab.Get() : nullptr; }
 
+  void UpgradeShownLab() const;
+  void RemoveShownLab() const;
+
   RegionVariable& currentRegion = shared.selectedRegion;
   VoidEvent& updateRegionUI = shared.updateRegionUI;
 };
