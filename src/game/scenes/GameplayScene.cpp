@@ -11,6 +11,7 @@
 #include "game/scenes/hud/TopBar.hpp"
 #include "game/scenes/region_panel/RegionPanel.hpp"
 #include "game/scenes/settings/SettingsScreen.hpp"
+#include "game/scenes/upgrades/UpgradeScreen.hpp"
 #include "game/ui/theme/SceneFade.hpp"
 #include "game/world/CaptureController.hpp"
 #include "game/world/GameManager.hpp"
@@ -32,6 +33,7 @@ void BuildGameplayScene(Object& root) {
   const TopBar topBar = BuildTopBar(layers.hud);
   BuildBottomBar(layers.hud, topBar);
   BuildSettings(root, topBar.settings, [] {});
+  BuildUpgradeScreen(layers, canvases);
 
   BuildEventDialog(layers.event, canvases);
 

@@ -154,6 +154,7 @@ struct Shared {
   IntVariable sharedAbilityCooldown{saved, "sharedAbilityCooldown"};
   IntVariable lastAbilityCooldown{saved, "lastAbilityCooldown"};
   IntVariable usesLeft{saved, "usesLeft"};
+  StringVariable gridPurchases{saved, "gridPurchases"};
   ChairmanTraitVariable selectedTrait{transient, "selectedTrait"};
   UpgradeVariable selectedUpgrade{transient, "selectedUpgrade"};
   ObjectEvent abilitySelected;

@@ -7,6 +7,7 @@ namespace game::start_order {
 inline constexpr int singleton = -11000;  // A copy is gone before anything on its object is created.
 inline constexpr int resetOrLoad = -10000;
 inline constexpr int preferences = -9500;
+inline constexpr int traits = -9500;  // Loaded before their tracks, and held before any token is gained.
 inline constexpr int ads = -9000;
 inline constexpr int adPlacement = -8500;
 inline constexpr int capture = 100;  // Ticks after the calendar, and starts once its warning listens.

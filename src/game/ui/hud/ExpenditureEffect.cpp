@@ -1,19 +1,11 @@
 #include "game/ui/hud/ExpenditureEffect.hpp"
 
-#include <array>
-
 #include "core/Culture.hpp"
+#include "game/chairman/Currency.hpp"
 #include "game/content/Upgrade.hpp"
 #include "game/ui/theme/Ui.hpp"
 
 namespace game {
-namespace {
-
-// The token behind each cost type.
-constexpr std::array spentTokens{Personality::NONE, Personality::MOBSTER, Personality::SUBTERFUGE,
-                                 Personality::SCHEMER};
-
-}  // namespace
 
 void ExpenditureEffect::OnEnable() {
   text.color.a = 0;
@@ -25,7 +17,7 @@ void ExpenditureEffect::OnStart() {
 }
 
 void ExpenditureEffect::OnUpgradePurchased(const Upgrade& upgrade) {
-  const Personality token = spentTokens.at(static_cast<std::size_t>(upgrade.costType));
+  const Personality token = PersonalityOf(upgrade.costType);
   const bool inDollars = token == Personality::NONE;
   text.Set("-" + core::GroupedText(upgrade.cost, core::Culture::Invariant()) + (inDollars ? "$" : ""));
   text.color.a = 1;

@@ -1,0 +1,95 @@
+#include "game/chairman/UpgradeRules.hpp"
+
+#include <array>
+#include <cmath>
+#include <variant>
+
+#include "core/Math.hpp"
+#include "game/chairman/Currency.hpp"
+
+namespace game {
+namespace {
+
+struct UpgradeTarget {
+  UpgradeEffect::Parameter parameter;
+  std::variant<FloatVariable Shared::*, IntVariable Shared::*, BoolVariable Shared::*> variable;
+};
+
+constexpr auto upgradeTargets = [] {
+  using enum UpgradeEffect::Parameter;
+  return std::to_array<UpgradeTarget>({
+      {LAB_PRODUCTION, &Shared::maxLabProduction},
+      {LOCAL_LAB_PRODUCTION, &Shared::localLabProduction},
+      {LAB_REFUND, &Shared::labRefund},
+      {MAX_LABS, &Shared::maxLabs},
+      {MAX_ROUTES_PER_LAB, &Shared::maxRoutesPerLab},
+      {ROUTE_REFUND, &Shared::routeRefund},
+      {ENABLE_MARITIME_ROUTES, &Shared::seaRoutesEnabled},
+      {ENABLE_REROUTING, &Shared::enableRerouting},
+  });
+}();
+
+// Calls `act` with the variable and the value of each effect that acts on anything.
+void ForEachTarget(Shared& shared, const Upgrade& upgrade, auto act) {
+  for (const UpgradeEffect& effect : upgrade.effects) {
+    const auto* target = std::ranges::find(upgradeTargets, effect.parameter, &UpgradeTarget::parameter);
+    if (target != upgradeTargets.end()) {
+      std::visit([&](auto variable) { act(shared.*variable, effect.value); }, target->variable);
+    }
+  }
+}
+
+void SetUpgraded(FloatVariable& amount, float value) {
+  amount.Set(value);
+}
+
+void SetUpgraded(IntVariable& limit, float value) {
+  limit.Set(core::FloorToInt(std::trunc(value)));
+}
+
+void SetUpgraded(BoolVariable& enabled, float /*value*/) {
+  enabled.Set(true);
+}
+
+void AddFunds(Shared& shared, Upgrade::CostType currency, float amount) {
+  if (currency == Upgrade::CostType::MONEY) {
+    shared.currentMoney.Add(amount);
+  } else if (const Personality personality = PersonalityOf(currency); personality != Personality::NONE) {
+    AffinityOf(shared, personality).Add(amount);
+  }
+}
+
+}  // namespace
+
+bool IsOnOffer(const Upgrade& upgrade) {
+  return upgrade.unlocked && !upgrade.obtained;
+}
+
+bool WouldRunIntoDebt(const Shared& shared, const Upgrade& upgrade) {
+  return upgrade.costType == Upgrade::CostType::MONEY && !upgrade.obtained &&
+         upgrade.cost > shared.currentMoney.Value();
+}
+
+void ObtainUpgrade(Shared& shared, Upgrade& upgrade) {
+  AddFunds(shared, upgrade.costType, -upgrade.cost);
+  upgrade.UnlockAdjacents();
+  upgrade.obtained = true;
+  shared.upgradesPurchasedCount.Add(1);
+  shared.upgradePurchased.Raise(upgrade);
+}
+
+void GiveUpUpgrade(Shared& shared, Upgrade& upgrade) {
+  AddFunds(shared, upgrade.costType, upgrade.cost);
+  upgrade.LockAdjacents();
+  upgrade.obtained = false;
+}
+
+void ApplyUpgradeEffects(Shared& shared, const Upgrade& upgrade) {
+  ForEachTarget(shared, upgrade, [](auto& variable, float value) { SetUpgraded(variable, value); });
+}
+
+void UndoUpgradeEffects(Shared& shared, const Upgrade& upgrade) {
+  ForEachTarget(shared, upgrade, [](auto& variable, float /*value*/) { variable.Reset(); });
+}
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/scenes/upgrades/UpgradeDetails.hpp"
+
+#include "game/ui/upgrades/UpgradePanelUI.hpp"
+
+namespace game {
+namespace {
+
+Placement DetailsRow(float top, float height) {
+  return place::TopEdge(top, height, metric::padding, metric::padding);
+}
+
+engine::Image& BuildSpotlight(Ui panel) {
+  const Ui spotlight = panel.Group("Spotlight", place::TopEdge(0, 304));
+  spotlight.Illustration(panel.LoadPicture("Pictures/upgrade_spotlight"));
+  return spotlight.Icon("", place::Center(0, 0, 180, 180), palette::ink);
+}
+
+Ui BuildUpgradeDebtWarning(Ui panel) {
+  const Ui warning = panel.Group("Debt Warning", DetailsRow(756, 44));
+  warning.Icon("warning", place::Left(0, 0, 40, 40), palette::debt);
+  warning.Term("UPGRADES_DEBT_WARNING", place::Fill(52, 0, 0, 0), type::strong.In(palette::debt));
+  return warning;
+}
+
+// The arrow on the handle turns to point the way the panel will go next.
+engine::TweenAnimation& AddDetailsSlide(Ui panel, ButtonUi handle) {
+  const std::string id(UpgradePanelUI::slideId);
+  Object& arrow = handle.face.Content();
+  handle.Add<engine::TweenAnimation>([&arrow](float share) { arrow.rotation = 180 * share; }, id);
+  return panel.Add<engine::TweenAnimation>(engine::TweenAnimation::Slide(panel, {upgradeDetailsWidth, 0}, {}),
+                                           id);
+}
+
+}  // namespace
+
+void BuildUpgradeDetails(Ui screen, engine::Image& works) {
+  const Ui panel = screen.Plate("Upgrade Details", place::RightEdge(0, upgradeDetailsWidth), palette::panel);
+  const ButtonUi handle =
+      panel.Button("Details Handle", place::TopLeft(-metric::touch, 268, metric::touch, metric::touch))
+          .WithIcon("chevron_left");
+  panel.Line(DetailsRow(660, 2));
+  auto& cost = panel.Label(DetailsRow(672, 84), type::money);
+  auto& coin = Ui(cost.Owner()).Icon("", place::Left(0, 0, 84, 64), palette::white);
+  coin.fit = engine::Image::Fit::Contain;
+  const ButtonUi buy = panel.Button("Buy", DetailsRow(816, metric::mainAction), button_style::main)
+                           .WithCaption("UPGRADES_BUY", type::action);
+
+  auto& details = panel.Add<UpgradePanelUI>(UpgradePanelUI::View{
+      .title = panel.Label(DetailsRow(324, 76), type::action),
+      .desc = panel.Prose(place::TopEdge(404, 244, metric::padding, 12), type::body.FromTop()),
+      .cost = cost,
+      .coin = coin,
+      .icon = BuildSpotlight(panel),
+      .warningDebtObject = BuildUpgradeDebtWarning(panel),
+      .buyButton = buy,
+      .hideShowButton = handle,
+      .panelTween = AddDetailsSlide(panel, handle),
+      .backgroundImg = works,
+  });
+  details.backgrounds = {{1, panel.LoadPicture("Pictures/upgrades_production_1")},
+                         {4, panel.LoadPicture("Pictures/upgrades_production_2")},
+                         {8, panel.LoadPicture("Pictures/upgrades_production_3")}};
+
+  buy.OnTap(details, &UpgradePanelUI::OnBuyButtonPressed).OnTap(AddSound(buy, "buy"), &SFXSingle::Play);
+  handle.OnTap([&details] {
+    details.IsHidden() ? details.OnOpenShowButtonPressed() : details.OnHideShowButtonPressed();
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/scenes/GameplayLayers.hpp"
+#include "game/ui/CanvasManager.hpp"
+
+namespace game {
+
+// The screen on which upgrades are bought and traits are read, and the rule that grants those traits.
+void BuildUpgradeScreen(const GameplayLayers& layers, CanvasManager& canvases);
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "game/ui/upgrades/UpgradePanelUI.hpp"
+
+#include "core/Culture.hpp"
+#include "game/chairman/Currency.hpp"
+#include "game/chairman/UpgradeRules.hpp"
+#include "game/content/UpgradeLibrary.hpp"
+#include "game/ui/theme/Palette.hpp"
+
+namespace game {
+
+void UpgradePanelUI::UpdateUI() {
+  const Upgrade* upgrade = currentUpgrade.Value();
+  if (upgrade == nullptr) {
+    return;
+  }
+  Localize();
+  view.icon.picture = upgrade->img;
+  ShowPrice(*upgrade);
+  ShowOffer();
+  OnOpenShowButtonPressed();
+  view.hideShowButton.SetInteractable(true);
+}
+
+void UpgradePanelUI::OnBuyButtonPressed() {
+  if (Upgrade* upgrade = currentUpgrade.Value()) {
+    ObtainUpgrade(shared, *upgrade);
+    UpdateUI();
+    UpdateUpgradeBackground();
+    ApplyUpgradeEffect(*upgrade, false);
+  }
+}
+
+void UpgradePanelUI::OnOpenShowButtonPressed() {
+  if (panelHidden) {
+    view.panelTween.PlayForwardById(slideId);
+    // A revert redraws the panel from the map, where nothing is seen to slide.
+    if (IsActive()) {
+      slideOpenSFX.Play();
+    }
+    panelHidden = false;
+    ShowOffer();
+  }
+}
+
+void UpgradePanelUI::OnHideShowButtonPressed() {
+  if (!panelHidden) {
+    view.panelTween.PlayBackwardsById(slideId);
+    slideHideSFX.Play();
+    panelHidden = true;
+    ShowOffer();
+  }
+}
+
+void UpgradePanelUI::RevertUpgrade(Upgrade& upgrade) {
+  if (!upgrade.obtained) {
+    return;
+  }
+  GiveUpUpgrade(shared, upgrade);
+  ApplyUpgradeEffect(upgrade, true);
+  if (currentUpgrade.Value() == &upgrade) {
+    UpdateUI();
+  }
+}
+
+void UpgradePanelUI::ApplyUpgradeEffect(const Upgrade& upgrade, bool invert) {
+  invert ? UndoUpgradeEffects(shared, upgrade) : ApplyUpgradeEffects(shared, upgrade);
+}
+
+void UpgradePanelUI::UpdateUpgradeBackground() {
+  for (const UpgradeBackground& background : backgrounds) {
+    if (background.threshold >= upgradesPurchasedCount.Value()) {
+      return;
+    }
+    view.backgroundImg.picture = background.sprite;
+  }
+}
+
+void UpgradePanelUI::Localize() {
+  if (const Upgrade* upgrade = currentUpgrade.Value()) {
+    view.title.Set(upgrade->GetLocalizedTitle(terms));
+    view.desc.Set(upgrade->GetLocalizedDesc(terms));
+  }
+}
+
+void UpgradePanelUI::OnCreate() {
+  UpgradePanelElement::OnCreate();
+  UpgradeLibrary::Load(resources);
+  Listen(revertUpgrade, &UpgradePanelUI::RevertUpgrade);
+  Listen(terms.languageChanged, &UpgradePanelUI::Localize);
+  view.hideShowButton.SetInteractable(false);
+}
+
+void UpgradePanelUI::OnDestroy() {
+  UpgradeLibrary::Clear();
+}
+
+void UpgradePanelUI::ShowPrice(const Upgrade& upgrade) {
+  const Personality payer = PersonalityOf(upgrade.costType);
+  const bool inTokens = payer != Personality::NONE;
+  view.cost.Set(inTokens ? core::FloatText(upgrade.cost) : core::DollarText(upgrade.cost));
+  view.coin.Owner().SetActive(inTokens);
+  if (inTokens) {
+    view.coin.picture = resources.LoadPicture(std::string("Icons/").append(LookOf(payer).coin));
+    view.coin.Owner().placement.position.x = view.cost.PreferredWidth();
+  }
+}
+
+// Money and locks change while the screen is closed, so this is also redrawn whenever it opens.
+void UpgradePanelUI::ShowOffer() {
+  const Upgrade* upgrade = currentUpgrade.Value();
+  const bool debt = upgrade != nullptr && WouldRunIntoDebt(shared, *upgrade);
+  view.buyButton.SetInteractable(upgrade != nullptr && IsOnOffer(*upgrade));
+  view.warningDebtObject.SetActive(debt && !panelHidden);
+  view.cost.color = debt ? palette::debt : palette::cream;
+}
+
+}  // namespace game

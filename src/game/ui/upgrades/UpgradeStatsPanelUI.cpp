@@ -1,0 +1,39 @@
+#include "game/ui/upgrades/UpgradeStatsPanelUI.hpp"
+
+#include <fmt/format.h>
+
+#include "core/Culture.hpp"
+#include "game/ui/theme/Palette.hpp"
+
+namespace game {
+namespace {
+
+// Where the chains end.
+constexpr int mostLabs = 3;
+constexpr int mostRoutesPerLab = 5;
+
+Color FeatureTint(const BoolVariable& enabled) {
+  constexpr float missingAlpha = 0.31F;
+  return palette::white.WithAlpha(enabled.Value() ? 1 : missingAlpha);
+}
+
+}  // namespace
+
+void UpgradeStatsPanelUI::UpdateUI() {
+  view.labProductionText.Set(core::FloatText(maxLabProduction.Value()));
+  view.maxLabsText.Set(fmt::format("{}/{}", maxLabs.Value(), mostLabs));
+  view.localLabProductionText.Set(core::FloatText(localLabProduction.Value()));
+  view.maxRoutesPerLabText.Set(fmt::format("{}/{}", maxRoutesPerLab.Value(), mostRoutesPerLab));
+  view.reroutingEnabledIcon.color = FeatureTint(enableRerouting);
+  view.seaRoutesEnabledIcon.color = FeatureTint(seaRoutesEnabled);
+}
+
+void UpgradeStatsPanelUI::OnCreate() {
+  const auto follow = [this](auto&... variables) {
+    (Listen(variables.changed, &UpgradeStatsPanelUI::UpdateUI), ...);
+  };
+  follow(maxLabProduction, maxLabs, localLabProduction, maxRoutesPerLab, enableRerouting, seaRoutesEnabled);
+  UpdateUI();
+}
+
+}  // namespace game

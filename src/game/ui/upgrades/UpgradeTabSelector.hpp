@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Object.hpp"
+#include "engine/ui/Control.hpp"
+
+namespace game {
+
+// Shows one of the upgrade screen's two tabs, before its own background.
+class UpgradeTabSelector final : public engine::Component {
+ public:
+  struct Tab {
+    engine::Button& button;
+    engine::Object& page;
+    engine::Object& background;
+
+    void Show(bool shown) const {
+      page.SetActive(shown);
+      background.SetActive(shown);
+      button.SetSelected(shown);
+    }
+  };
+
+  UpgradeTabSelector(engine::Object& owner, const Tab& production, const Tab& management)
+      : Component(owner), production(production), management(management) {}
+
+  void SelectProductionTab() {
+    production.Show(true);
+    management.Show(false);
+  }
+
+  void SelectManagementTab() {
+    production.Show(false);
+    management.Show(true);
+  }
+
+ private:
+  Tab production;
+  Tab management;
+};
+
+}  // namespace game
