@@ -19,6 +19,14 @@ core::Vec2 ReadPngSize(const core::Path& path) {
   return {width, SDL_ReadBE32(file.get())};
 }
 
+SdlSurface DecodePng(const core::Path& path) {
+  SdlSurface surface(IMG_Load(path.c_str()));
+  if (!surface) {
+    throw core::Error("{}: {}", path.string(), IMG_GetError());
+  }
+  return surface;
+}
+
 }  // namespace
 
 core::Vec2 PngFiles::SizeOf(engine::Picture picture) {
@@ -29,11 +37,21 @@ core::Vec2 PngFiles::SizeOf(engine::Picture picture) {
 }
 
 engine::Bitmap PngFiles::Read(engine::Picture picture) {
-  const SdlSurface surface(IMG_Load(picture.File().c_str()));
-  if (!surface) {
-    throw core::Error("{}: {}", picture.File().string(), IMG_GetError());
+  return ToBitmap(*DecodePng(picture.File()));
+}
+
+engine::GreyBitmap PngFiles::ReadGrey(engine::Picture picture) {
+  const SdlSurface surface = DecodePng(picture.File());
+  if (surface->format->BitsPerPixel != 8) {
+    throw core::Error("{}: expected a picture in shades of grey", picture.File().string());
   }
-  return ToBitmap(*surface);
+  engine::GreyBitmap bitmap{surface->w, surface->h, {}};
+  bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+    bitmap.pixels.insert(bitmap.pixels.end(), row, row + surface->w);
+  }
+  return bitmap;
 }
 
 void PngFiles::Write(engine::Bitmap bitmap, const core::Path& file) {

@@ -10,6 +10,7 @@ class PngFiles final : public engine::PictureReader {
  public:
   core::Vec2 SizeOf(engine::Picture picture) override;
   engine::Bitmap Read(engine::Picture picture) override;
+  engine::GreyBitmap ReadGrey(engine::Picture picture) override;
 
   static void Write(engine::Bitmap bitmap, const core::Path& file);
 

@@ -35,6 +35,8 @@ class Input {
   void SetOverUi(const Touch& touch, bool overUi);
   int FreeFingerCount() const { return static_cast<int>(FreeFingers().size()); }
 
+  core::Vec2 GestureCenter() const { return Center(&Finger::position); }
+
   // Their average movement since the last frame, in canvas units.
   core::Vec2 ScreenDelta() const;
 

@@ -26,13 +26,21 @@ struct Bitmap {
   std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
 };
 
-// Reads picture files. Both operations throw an Error for a file that is no picture.
+// One byte a pixel, in rows from the top down.
+struct GreyBitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+// Reads picture files. Every operation throws an Error for a file that is no picture.
 class PictureReader {
  public:
   virtual ~PictureReader() = default;
 
   virtual core::Vec2 SizeOf(Picture picture) = 0;
   virtual Bitmap Read(Picture picture) = 0;
+  virtual GreyBitmap ReadGrey(Picture picture) = 0;
 };
 
 }  // namespace engine

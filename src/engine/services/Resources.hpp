@@ -29,6 +29,7 @@ class AssetHandle {
 
 using Picture = AssetHandle<struct PictureKind>;
 using Font = AssetHandle<struct FontKind>;
+using Shader = AssetHandle<struct ShaderKind>;
 
 struct TextAsset {
   std::string name;    // The file's name without its ending.
@@ -47,6 +48,7 @@ class Resources {
   TextAsset LoadText(std::string_view name) const;
   Picture LoadPicture(std::string_view name);
   Font LoadFont(std::string_view fileName);
+  Shader LoadShader(std::string_view name) { return Shader(Keep(File(name, ".frag"))); }
 
   std::optional<TextAsset> FindText(std::string_view name) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -16,6 +17,7 @@ struct Vertex {
   core::Vec2 position;
   core::Vec2 uv;
   core::Color32 color{255, 255, 255, 255};
+  core::Color32 extra{};  // For a material to read as it likes.
 
   bool operator==(const Vertex&) const = default;
 };
@@ -55,6 +57,32 @@ struct TrianglesDraw {
   bool operator==(const TrianglesDraw&) const = default;
 };
 
+// A fragment shader and what it reads. Meshes that follow one another in equal materials are drawn as one.
+struct Material {
+  struct Uniform {
+    const char* name = "";
+    std::array<float, 4> value{};
+
+    bool operator==(const Uniform&) const = default;
+  };
+
+  Shader shader;
+  Picture field;  // In shades of grey.
+  std::vector<Uniform> uniforms;
+  bool opaque = false;
+
+  bool operator==(const Material&) const = default;
+};
+
+// A run of the list's triangles, coloured by a material.
+struct ShadedDraw {
+  Material material;
+  std::size_t firstIndex = 0;
+  std::size_t indexCount = 0;
+
+  bool operator==(const ShadedDraw&) const = default;
+};
+
 // A whole picture in a rectangle. Small ones are resampled to the pixels they cover, and so stay crisp.
 struct PictureDraw {
   Picture picture;
@@ -78,7 +106,7 @@ struct WordDraw {
 
 struct DrawCommand {
   core::Rect clip;
-  std::variant<TrianglesDraw, PictureDraw, WordDraw> what;
+  std::variant<TrianglesDraw, ShadedDraw, PictureDraw, WordDraw> what;
 
   bool operator==(const DrawCommand&) const = default;
 };

@@ -1,6 +1,12 @@
 #include "engine/ui/Painter.hpp"
 
+#include <glm/geometric.hpp>
+
 namespace engine {
+
+float Painter::PixelsPerUnit() const {
+  return glm::length(surface.toCanvas.xAxis) / pixelSize;
+}
 
 void Painter::FillRect(const Rect& rect, Color color) {
   if (!rect.IsEmpty()) {
@@ -28,17 +34,27 @@ void Painter::FillPolygon(std::span<const Vec2> corners, Color color) {
 
 void Painter::DrawMesh(const Mesh& mesh, Picture picture, const Rect& uvRect, bool repeats) {
   const std::size_t firstIndex = list.triangles.indices.size();
+  Append(mesh, uvRect);
+  EndTriangles(firstIndex, picture, repeats);
+}
+
+void Painter::DrawMesh(const Mesh& mesh, Material material) {
+  const std::size_t firstIndex = list.triangles.indices.size();
+  Append(mesh, Rect::Unit());
+  list.commands.push_back({surface.clip, ShadedDraw{std::move(material), firstIndex, mesh.indices.size()}});
+}
+
+void Painter::Append(const Mesh& mesh, const Rect& uvRect) {
   const auto first = static_cast<std::uint32_t>(list.triangles.vertices.size());
   for (Vertex vertex : mesh.vertices) {
     vertex.color[3] =
         static_cast<std::uint8_t>(static_cast<float>(vertex.color[3]) * core::Clamp01(surface.alpha));
     list.triangles.vertices.push_back(
-        {surface.toCanvas(vertex.position), uvRect.At(vertex.uv), vertex.color});
+        {surface.toCanvas(vertex.position), uvRect.At(vertex.uv), vertex.color, vertex.extra});
   }
   for (const std::uint32_t index : mesh.indices) {
     list.triangles.indices.push_back(first + index);
   }
-  EndTriangles(firstIndex, picture, repeats);
 }
 
 void Painter::DrawPicture(Picture picture, const Rect& rect, Color color) {

@@ -17,6 +17,11 @@ class Painter {
   // The object's rectangle.
   const Rect& Bounds() const { return surface.rect; }
 
+  const core::Affine& ToCanvas() const { return surface.toCanvas; }
+
+  // How many pixels a unit of the object's plane covers.
+  float PixelsPerUnit() const;
+
   void FillRect(const Rect& rect, Color color);
 
   // A convex shape, its corners anticlockwise. Slanted edges are smoothed.
@@ -29,11 +34,14 @@ class Painter {
   void DrawMesh(const Mesh& mesh, Picture picture = {}, const Rect& uvRect = Rect::Unit(),
                 bool repeats = false);
 
+  void DrawMesh(const Mesh& mesh, Material material);
+
   void DrawPicture(Picture picture, const Rect& rect, Color color);
   void DrawWord(Font font, float size, const std::string& word, Vec2 baseline, Color color);
 
  private:
   core::Color32 Faded(Color color) const { return color.WithAlpha(color.a * surface.alpha).ToBytes(); }
+  void Append(const Mesh& mesh, const Rect& uvRect);
   void Feather(Vec2 from, Vec2 to, core::Color32 color);
   void EndTriangles(std::size_t firstIndex, Picture picture, bool repeats);
 

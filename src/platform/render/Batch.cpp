@@ -13,9 +13,9 @@ void Batch::BeginFrame(const engine::Viewport& view) {
   glClear(GL_COLOR_BUFFER_BIT);
 
   glEnable(GL_SCISSOR_TEST);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const GLuint attribute : {Program::positionAttribute, Program::uvAttribute, Program::colorAttribute}) {
+  for (const GLuint attribute :
+       {Program::positionAttribute, Program::uvAttribute, Program::colorAttribute, Program::extraAttribute}) {
     glEnableVertexAttribArray(attribute);
   }
 }
@@ -37,6 +37,10 @@ void Batch::AddRect(const core::Affine& toCanvas, const core::Rect& rect, const 
 void Batch::Flush() {
   if (!vertices.empty() && !state.clip.IsEmpty()) {
     state.program->Use(viewport.pixels / viewport.PixelsPerUnit());
+    for (const engine::Material::Uniform& uniform : state.uniforms) {
+      state.program->Set(uniform);
+    }
+    (state.opaque ? glDisable : glEnable)(GL_BLEND);
     state.texture->Bind(state.repeats);
     Clip();
 
@@ -45,6 +49,7 @@ void Batch::Flush() {
     glVertexAttribPointer(Program::positionAttribute, 2, GL_FLOAT, GL_FALSE, stride, &first.position);
     glVertexAttribPointer(Program::uvAttribute, 2, GL_FLOAT, GL_FALSE, stride, &first.uv);
     glVertexAttribPointer(Program::colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first.color);
+    glVertexAttribPointer(Program::extraAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &first.extra);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++drawCalls;
   }

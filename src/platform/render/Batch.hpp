@@ -17,6 +17,8 @@ class Batch {
     const Texture* texture = nullptr;
     bool repeats = false;
     core::Rect clip;
+    std::vector<engine::Material::Uniform> uniforms{};
+    bool opaque = false;
 
     bool operator==(const State&) const = default;
   };

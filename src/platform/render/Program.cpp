@@ -14,12 +14,17 @@ constexpr const char* vertexSource = R"(
   attribute vec2 position;
   attribute vec2 texturePosition;
   attribute vec4 color;
+  attribute vec4 extraData;
   varying vec2 uv;
   varying vec4 tint;
+  varying vec4 extra;
+  varying vec2 place;
 
   void main() {
     uv = texturePosition;
     tint = vec4(color.rgb * color.a, color.a);
+    extra = extraData;
+    place = position;
     gl_Position = vec4(position * toClipSpace, 0.0, 1.0);
   })";
 
@@ -39,6 +44,7 @@ Program::Program(const char* fragmentSource) : name(glCreateProgram()) {
   glBindAttribLocation(name, positionAttribute, "position");
   glBindAttribLocation(name, uvAttribute, "texturePosition");
   glBindAttribLocation(name, colorAttribute, "color");
+  glBindAttribLocation(name, extraAttribute, "extraData");
   glLinkProgram(name);
 
   GLint linked = GL_FALSE;
@@ -58,6 +64,10 @@ Program::~Program() {
 void Program::Use(core::Vec2 screenSize) const {
   glUseProgram(name);
   glUniform2f(toClipSpace, 2 / screenSize.x, 2 / screenSize.y);
+}
+
+void Program::Set(const engine::Material::Uniform& uniform) const {
+  glUniform4fv(glGetUniformLocation(name, uniform.name), 1, uniform.value.data());
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/Files.hpp"
+
 namespace platform {
 namespace {
 
@@ -59,6 +61,17 @@ void Renderer::Draw(const engine::TrianglesDraw& triangles, const core::Rect& cl
   }
 }
 
+void Renderer::Draw(const engine::ShadedDraw& shaded, const core::Rect& clip) {
+  const engine::Material& material = shaded.material;
+  const Texture& field = material.field ? textures.GetGrey(material.field) : atlas->Pixels();
+  batch.Use({&ProgramFor(material.shader), &field, false, clip, material.uniforms, material.opaque});
+  for (std::size_t i = 0; i < shaded.indexCount; ++i) {
+    engine::Vertex vertex = mesh->vertices[mesh->indices[shaded.firstIndex + i]];
+    vertex.uv = wholeTexture.At(vertex.uv);
+    batch.Add(vertex);
+  }
+}
+
 void Renderer::Draw(const engine::PictureDraw& picture, const core::Rect& clip) {
   core::Vec2 pixels = picture.rect.Size() * DetailFor(picture.toCanvas);
   if (!picture.toCanvas.IsUpright()) {
@@ -88,6 +101,13 @@ void Renderer::Draw(const engine::WordDraw& word, const core::Rect& clip) {
   };
   const auto fromPixels = core::Affine::From({}, 0, core::Vec2(word.size / static_cast<float>(pixelSize)));
   Stamp({&word.font.File(), 0, pixelSize, word.word}, make, word.toCanvas * fromPixels, word.color, clip);
+}
+
+const Program& Renderer::ProgramFor(engine::Shader shader) {
+  if (!programs.contains(shader)) {
+    programs.try_emplace(shader, core::ReadTextFile(shader.File()).c_str());
+  }
+  return programs.at(shader);
 }
 
 // Pixels per unit of the plane that `toCanvas` starts from.

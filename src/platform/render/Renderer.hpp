@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "platform/Fonts.hpp"
@@ -20,9 +21,11 @@ class Renderer {
 
  private:
   void Draw(const engine::TrianglesDraw& triangles, const core::Rect& clip);
+  void Draw(const engine::ShadedDraw& shaded, const core::Rect& clip);
   void Draw(const engine::PictureDraw& picture, const core::Rect& clip);
   void Draw(const engine::WordDraw& word, const core::Rect& clip);
 
+  const Program& ProgramFor(engine::Shader shader);
   float DetailFor(const core::Affine& toCanvas) const;
   void Stamp(const Atlas::Key& key, const std::function<Cutout()>& make, core::Affine toCanvas,
              core::Color32 color, const core::Rect& clip);
@@ -30,6 +33,7 @@ class Renderer {
   Fonts& fonts;
   engine::PictureReader& pictures;
   Program textured;
+  std::map<engine::Shader, Program> programs;
   TextureCache textures{pictures};
   std::optional<Atlas> atlas;
   Batch batch;

@@ -6,10 +6,20 @@ namespace platform {
 
 Texture::Texture(int width, int height, const core::Color32* pixels)
     : bytes(sizeof(core::Color32) * width * height) {
+  Create(width, height, GL_RGBA, pixels);
+}
+
+Texture::Texture(const engine::GreyBitmap& field) : bytes(field.pixels.size()) {
+  Create(field.width, field.height, GL_LUMINANCE, field.pixels.data());
+}
+
+void Texture::Create(int width, int height, unsigned format, const void* pixels) {
   glGenTextures(1, &name);
   Bind(false);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
+               pixels);
 }
 
 Texture::~Texture() {

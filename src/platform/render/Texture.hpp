@@ -9,6 +9,7 @@ class Texture {
  public:
   // Without `pixels` its contents are undefined until written.
   Texture(int width, int height, const core::Color32* pixels = nullptr);
+  explicit Texture(const engine::GreyBitmap& field);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -19,6 +20,8 @@ class Texture {
   std::size_t Bytes() const { return bytes; }
 
  private:
+  void Create(int width, int height, unsigned format, const void* pixels);
+
   unsigned name = 0;
   std::size_t bytes;
 };

@@ -9,10 +9,24 @@ namespace platform {
 const Texture& TextureCache::Get(engine::Picture picture) {
   if (!entries.contains(picture)) {
     const engine::Bitmap bitmap = Premultiplied(reader.Read(picture));
-    auto texture = std::make_unique<Texture>(bitmap.width, bitmap.height, bitmap.pixels.data());
-    bytes += texture->Bytes();
-    entries.emplace(picture, Entry{std::move(texture)});
+    Keep(picture, std::make_unique<Texture>(bitmap.width, bitmap.height, bitmap.pixels.data()));
   }
+  return Touch(picture);
+}
+
+const Texture& TextureCache::GetGrey(engine::Picture picture) {
+  if (!entries.contains(picture)) {
+    Keep(picture, std::make_unique<Texture>(reader.ReadGrey(picture)));
+  }
+  return Touch(picture);
+}
+
+void TextureCache::Keep(engine::Picture picture, std::unique_ptr<Texture> texture) {
+  bytes += texture->Bytes();
+  entries.emplace(picture, Entry{std::move(texture)});
+}
+
+const Texture& TextureCache::Touch(engine::Picture picture) {
   Entry& entry = entries.at(picture);
   entry.lastFrame = frame;
   return *entry.texture;

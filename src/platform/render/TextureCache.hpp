@@ -13,6 +13,7 @@ class TextureCache {
   explicit TextureCache(engine::PictureReader& reader) : reader(reader) {}
 
   const Texture& Get(engine::Picture picture);
+  const Texture& GetGrey(engine::Picture picture);
   void EndFrame();
 
  private:
@@ -20,6 +21,9 @@ class TextureCache {
     std::unique_ptr<Texture> texture;
     std::uint64_t lastFrame = 0;
   };
+
+  void Keep(engine::Picture picture, std::unique_ptr<Texture> texture);
+  const Texture& Touch(engine::Picture picture);
 
   engine::PictureReader& reader;
   std::map<engine::Picture, Entry> entries;
