@@ -9,6 +9,7 @@
 #include "game/scenes/event_dialog/EventDialog.hpp"
 #include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
+#include "game/scenes/map/WorldMap.hpp"
 #include "game/scenes/region_panel/RegionPanel.hpp"
 #include "game/scenes/settings/SettingsScreen.hpp"
 #include "game/scenes/upgrades/UpgradeScreen.hpp"
@@ -26,7 +27,9 @@ void BuildGameplayScene(Object& root) {
   layers.rules.Add<EventManager>();
   CanvasManager& canvases = BuildCanvasManager(layers);
 
-  BuildWorld(layers.rules);
+  const World world = BuildWorld(layers.rules);
+  const WorldMap map = BuildWorldMap(layers, world);
+  canvases.clearSelectedRegionButton = &map.sea;
 
   BuildRegionPanel(layers.regionPanel, canvases, BuildConfirmPanels(layers.confirm));
 

@@ -35,10 +35,10 @@ class RegionParticles : public GameComponent {
 class ConnectionRibbon : public GameComponent {
  public:
   ConnectionRibbon(Object& owner, Node& origin, Node& dest)
-      : GameComponent(owner), origin(origin), dest(dest) {}
+      : GameComponent(owner), origin(&origin), dest(&dest) {}
 
-  Node& origin;
-  Node& dest;
+  Node& Origin() const { return *origin; }
+  Node& Dest() const { return *dest; }
 
   // Each route along the ribbon holds one usage: an inactive one while it is paused.
   virtual void IncreaseActiveUsage() = 0;
@@ -53,6 +53,16 @@ class ConnectionRibbon : public GameComponent {
   // Makes the plane of a route that begins with this ribbon, flying between the two anchors. The route
   // destroys the returned object when it ends.
   virtual Object& AddPlane(Object& start, Object& end) = 0;
+
+ protected:
+  void Join(Node& newOrigin, Node& newDest) {
+    origin = &newOrigin;
+    dest = &newDest;
+  }
+
+ private:
+  Node* origin;
+  Node* dest;
 };
 
 }  // namespace game

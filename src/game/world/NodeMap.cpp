@@ -55,7 +55,7 @@ std::vector<ConnectionRibbon*> NodeMap::GetRouteConnections(const NodePath& path
   std::vector<ConnectionRibbon*> ribbons;
   for (std::size_t step = 1; step < path.size(); ++step) {
     for (ConnectionRibbon* ribbon : connections) {
-      if (ribbon != nullptr && &ribbon->origin == path[step - 1] && &ribbon->dest == path[step]) {
+      if (ribbon != nullptr && &ribbon->Origin() == path[step - 1] && &ribbon->Dest() == path[step]) {
         ribbons.push_back(ribbon);
       }
     }

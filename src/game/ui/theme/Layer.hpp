@@ -5,6 +5,8 @@ namespace game {
 // What lies over what, from the back to the front.
 enum class Layer {
   Map,
+  MapOverlay,
+  MapMarks,
   RouteBuilder,
   RegionPanel,
   Event,

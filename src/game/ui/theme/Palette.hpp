@@ -41,6 +41,11 @@ inline constexpr Color police = Color::Hex(0x5AA2F0);
 inline constexpr Color cartel = Color::Hex(0xBCD03E);
 inline constexpr Color notoriety = Color::Hex(0xEE86B4);
 
+inline constexpr Color border = Color::Hex(0x12262E);
+inline constexpr Color controlled = Color::Hex(0xE22814);
+inline constexpr Color secured = Color::Hex(0xB3161F);
+inline constexpr Color idle = Color::Hex(0x98A2AA);
+
 inline constexpr Color mobster = Color::Hex(0xF2802E);
 inline constexpr Color schemer = Color::Hex(0xB48CE8);
 inline constexpr Color subterfuge = Color::Hex(0x3CC9B0);

@@ -1,0 +1,166 @@
+#include "game/scenes/map/MapMarks.hpp"
+
+#include "game/ui/map/MapMark.hpp"
+#include "game/ui/map/PresenceParticleSpawner.hpp"
+#include "game/ui/map/RegionMarkerUI.hpp"
+#include "game/ui/map/RewardBubbleSpawner.hpp"
+#include "game/ui/map/routes/NodeConnectionUI.hpp"
+#include "game/ui/map/routes/UIPathPlaneSpawner.hpp"
+
+namespace game {
+namespace {
+
+Placement MarkSquare(float side, Vec2 center = {}) {
+  return place::Center(center.x, center.y, side, side);
+}
+
+// An icon on an ink disc with a rim.
+Ui MapBadge(Ui parent, std::string name, float size, std::string_view icon, Color color, Color rim) {
+  const Ui badge = parent.Group(std::move(name), MarkSquare(size));
+  badge.Icon("disc", MarkSquare(size, {2, -3}), palette::shadow);
+  badge.Icon("disc", MarkSquare(size), rim);
+  badge.Icon("disc", MarkSquare(size * 0.87F), palette::ink);
+  badge.Icon(icon, MarkSquare(size * 0.6F), color);
+  return badge;
+}
+
+void BuildRegionMarker(Ui marker, Region& region) {
+  Object& dot = marker.Icon("disc", MarkSquare(12), palette::ink.WithAlpha(0.55F)).Owner();
+  const Ui routeEnd = marker.Group("Route End");
+  routeEnd.Icon("disc", MarkSquare(30), palette::ink);
+  routeEnd.Icon("disc", MarkSquare(16));
+  const Ui lab = MapBadge(marker, "Laboratory Marker", 52, "laboratory", palette::brass, palette::cream);
+  const Ui local =
+      MapBadge(marker, "Local Laboratory Marker", 38, "local_laboratory", palette::cream, palette::ink);
+  region.labIcon = &marker.Add<RegionMarkerUI>(region, RegionMarkerUI::View{dot, routeEnd, lab, local});
+}
+
+void BuildPortMarker(Ui marker, Node& sea) {
+  const Ui port = MapBadge(marker, "Port Marker", 38, "anchor", palette::dim, palette::line);
+  sea.Watch(marker.Catalogue().seaRoutesEnabled, [port](bool enabled) { port->SetActive(enabled); });
+}
+
+UIPathRibbonTiled& AddRibbonBand(Ui connection, engine::Picture tile) {
+  auto& band = connection.Add<UIPathRibbonTiled>(tile);
+  band.startingTileLength = 22;
+  band.halfWidth = 8.5F;
+  band.startingScrollSpeed = -32;
+  band.baseColor = palette::brass;
+  band.pausedColor = palette::idle;
+  band.buildingColor = palette::cream;
+  band.unselectedAlpha = 0.35F;
+  band.samplesPer100px = 2;
+  return band;
+}
+
+Object& AddRoutePlane(Ui planes, Object& start, Object& end) {
+  return planes->Instantiate([&](Ui parent) -> Object& {
+    auto& spawner = parent.Group("Flights").Add<UIPathPlaneSpawner>();
+    spawner.start = &start;
+    spawner.end = &end;
+    spawner.planeTexture = parent.LoadPicture("World/plane");
+    spawner.iconSize = {44, 44};
+    spawner.sizeRange = {0.5F, 1.5F};
+    spawner.speedPixelsPerSecond = 90;
+    return spawner.Owner();
+  });
+}
+
+Object& AddMoneyParticle(Ui parent) {
+  const Ui particle = parent.Group("Money Particle", MarkSquare(28));
+  particle.Icon("money", MarkSquare(28, {2, -2}), palette::ink);
+  particle.Icon("money", MarkSquare(28), palette::brass);
+  return particle;
+}
+
+// A badge that tells of something going up or down.
+engine::Template TrendParticle(std::string_view icon, Color color, std::string_view arrow, Color arrowColor) {
+  return [=](Ui parent) -> Object& {
+    const Ui badge = MapBadge(parent, fmt::format("{} {}", icon, arrow), 56, icon, color, color);
+    badge.Icon("disc", MarkSquare(32, {28, 16}), palette::ink);
+    badge.Icon(arrow, MarkSquare(18, {28, 16}), arrowColor);
+    return badge;
+  };
+}
+
+}  // namespace
+
+void BuildMarkers(Ui parent, const World& world, const MapLayout& layout) {
+  for (Node* node : world.nodes) {
+    node->visualAnchor.SetParent(parent);
+    node->visualAnchor.SetLocalPosition(layout.AnchorOf(node->Owner().name));
+    const Ui marker = Ui(node->visualAnchor).Group("Marker");
+    marker.Add<MapMark>();
+    if (Region* region = node->GetRegion()) {
+      BuildRegionMarker(marker, *region);
+    } else {
+      BuildPortMarker(marker, *node);
+    }
+  }
+}
+
+void BuildRibbons(Ui parent, Ui planes, const World& world, const MapLayout& layout) {
+  const engine::Picture tile = parent.LoadPicture("World/ribbon");
+  const auto addPlane = [planes](Object& start, Object& end) -> Object& {
+    return AddRoutePlane(planes, start, end);
+  };
+  for (Node* origin : world.nodes) {
+    for (Node* dest : origin->connections) {
+      const Ui link = parent.Group(fmt::format("{} to {}", origin->Owner().name, dest->Owner().name), {});
+      auto& connection = link.Add<NodeConnectionUI>(*origin, *dest, AddRibbonBand(link, tile), addPlane);
+      connection.midPoint = layout.MidPointOf(origin->Owner().name, dest->Owner().name);
+      connection.curvePoints = origin->GetRegion() != nullptr && dest->GetRegion() != nullptr ? 12 : 28;
+    }
+  }
+}
+
+void BuildParticles(Ui parent, const World& world) {
+  auto& particles = parent.Add<PresenceParticleSpawner>();
+  particles.spawnIntervalRange = {0.15F, 0.35F};
+  particles.spawnArea = {34, 22};
+  particles.severityLifetimeMultiplier = 2;
+  particles.severityMovementMultiplier = 0.7F;
+  particles.moneyPrefab = AddMoneyParticle;
+  particles.policeIncreasePrefab = TrendParticle("police", palette::police, "triangle_up", palette::loss);
+  particles.cartelIncreasePrefab = TrendParticle("cartel", palette::cartel, "triangle_up", palette::loss);
+  particles.policeDecreasePrefab = TrendParticle("police", palette::police, "triangle_down", palette::gain);
+  particles.cartelDecreasePrefab = TrendParticle("cartel", palette::cartel, "triangle_down", palette::gain);
+  particles.loyaltyPrefab = TrendParticle("loyalty", palette::brass, "triangle_up", palette::gain);
+  particles.notorietyPrefab = TrendParticle("notoriety", palette::notoriety, "triangle_down", palette::gain);
+  particles.capturePrefab = TrendParticle("capture", palette::police, "triangle_down", palette::gain);
+  particles.tokensPrefab = TrendParticle("tokens", palette::mobster, "triangle_up", palette::gain);
+  for (Region* region : world.regions) {
+    region->regionParticleSystem = &particles;
+  }
+}
+
+// The bubble's origin is the point that its tip stands over.
+void BuildRewardBubble(Ui parent, Ui rules) {
+  const Ui root = parent.Group("Reward Bubble", {});
+  const Ui mark = root.Group("Mark");
+  mark.Add<MapMark>();
+  const Ui head = mark.Group("Head", MarkSquare(120, {0, 82}));
+  head.Add<engine::TouchArea>();
+  head.Icon("glow", MarkSquare(210), palette::brass);
+  head.Icon("bubble", MarkSquare(117, {0, -10.5F}));
+  auto& face = head.Icon("disc", MarkSquare(82));
+  auto& bubble = root.Add<RewardBubble>(head.Icon("", MarkSquare(54), palette::ink), face);
+  bubble.looks = {{{root.LoadIcon("money"), palette::brass},
+                   {root.LoadIcon("loyalty"), palette::brass},
+                   {root.LoadIcon("mobster"), palette::mobster},
+                   {root.LoadIcon("schemer"), palette::schemer},
+                   {root.LoadIcon("subterfuge"), palette::subterfuge}}};
+  bubble.lifetime = 3.5F;
+  bubble.moneyReward = 400;
+  bubble.loyaltyReward = 0.02F;
+
+  auto& button = root.Add<engine::Button>();
+  bubble.Listen(button.clicked, &RewardBubble::OnClick);
+  AddSound(root, "bubble_pop").Listen(button.clicked, &SFXSingle::Play);
+  root->SetActive(false);
+
+  const Ui spawner = rules.Group("Reward Bubble Spawner");
+  spawner.Add<RewardBubbleSpawner>(bubble, AddSound(spawner, "bubble_appear")).spawnRate = {18, 32};
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "game/scenes/GameplayLayers.hpp"
+#include "game/scenes/WorldBuilder.hpp"
+#include "game/ui/map/RegionShape.hpp"
+
+namespace game {
+
+// The drawn world, for other screens to build on.
+struct WorldMap {
+  Ui map;  // Panned and zoomed; every node's visual anchor lies in it.
+  std::shared_ptr<const MapLayout> layout;
+  engine::Button& sea;  // Clears the selection.
+
+  // A sheet that is shown with `layer` and moves with the map, over the land but under ribbons and markers.
+  // It keeps taps from the map, and lets drags and pinches through.
+  Ui AddOverlay(Ui layer) const;
+
+  // A region's shape in its own colour, on an object of its name that also carries a Button.
+  RegionShape& AddRegionButton(Ui sheet, const Region& region) const;
+};
+
+WorldMap BuildWorldMap(const GameplayLayers& layers, const World& world);
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "game/ui/map/routes/UIPathPlaneSpawner.hpp"
+
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/ui/Image.hpp"
+#include "game/ui/theme/Palette.hpp"
+
+namespace game {
+
+void UIPathPlaneSpawner::Refresh() {
+  RebuildPathFromCurrentState();
+  RestartRunner();
+}
+
+void UIPathPlaneSpawner::RestartRunner() {
+  if (IsActive()) {
+    RemovePlane();
+    RestartRoutine(runner, RunLoop());
+  }
+}
+
+void UIPathPlaneSpawner::Update() {
+  if (resampleEveryFrame) {
+    RebuildPathFromCurrentState();
+  }
+}
+
+void UIPathPlaneSpawner::OnDisable() {
+  runner.Stop();
+  RemovePlane();
+}
+
+Routine UIPathPlaneSpawner::RunLoop() {
+  constexpr float least = 0.001F;
+  do {
+    PickRandomControlParam();
+    RebuildPathFromCurrentState();
+    if (!PreparePlane()) {
+      co_return;
+    }
+    const bool reversed = pingPong && reverseCycle;
+    const float duration = std::max(path.Length() / std::max(std::abs(speedPixelsPerSecond), least), least);
+    for (float elapsed = 0;;) {
+      elapsed += paused.Value() ? 0 : Time().RealDelta();
+      const float flown = core::SmoothStep(elapsed / duration);
+      UpdatePlaneTransform(path.Length() * (reversed ? 1 - flown : flown), reversed);
+      if (elapsed >= duration) {
+        break;
+      }
+      co_await NextFrame{};
+      if (!activePlane) {
+        co_return;
+      }
+    }
+    RemovePlane();
+    co_await RealSeconds{VisualRandom().Float(gapSecondsRange.x, gapSecondsRange.y)};
+    reverseCycle = pingPong && !reverseCycle;
+  } while (loop);
+}
+
+void UIPathPlaneSpawner::RebuildPathFromCurrentState() {
+  constexpr int fewestSamples = 8;
+  constexpr int mostSamples = 256;
+  path = {};
+  if (start && end) {
+    const Vec2 from = ToLocalCentered(*start);
+    const Vec2 to = ToLocalCentered(*end);
+    path = Polyline::Quadratic(from, ComputeControlPoint(from, to, controlParam), to,
+                               std::clamp(samples, fewestSamples, mostSamples));
+  }
+}
+
+Vec2 UIPathPlaneSpawner::ComputeControlPoint(Vec2 from, Vec2 to, float param) const {
+  const Vec2 left{from.y - to.y, to.x - from.x};
+  return (from + to + left * std::clamp(param, -1.0F, 1.0F) * std::max(curveBias, 0.0F)) / 2.0F;
+}
+
+Vec2 UIPathPlaneSpawner::ToLocalCentered(const Object& rect) const {
+  return Owner().ToWorld().Inverse()(rect.WorldRect().Center());
+}
+
+bool UIPathPlaneSpawner::PreparePlane() {
+  if (!planeTexture || path.Length() <= 0) {
+    return false;
+  }
+  activePlane = &Owner().AddChild("Plane", {.size = iconSize});
+  activePlane->AddChild("Shadow", {.size = iconSize}).Add<engine::Image>(planeTexture).color =
+      palette::shadow;
+  activePlane->AddChild("Body", {.size = iconSize}).Add<engine::Image>(planeTexture);
+  return true;
+}
+
+void UIPathPlaneSpawner::UpdatePlaneTransform(float distance, bool reversed) {
+  constexpr Vec2 farthestShadow{5, -10};
+  const auto [point, direction] = path.PositionAtDistance(distance);
+  const Vec2 heading = reversed ? -direction : direction;
+  const float share = path.Length() > 0 ? distance / path.Length() : 0;
+  const float height = core::Clamp01(std::sin(std::numbers::pi_v<float> * share));
+
+  activePlane->placement.position = point;
+  activePlane->scale = Vec2(core::Lerp(sizeRange.x, sizeRange.y, height));
+  activePlane->rotation = orientAlongPath ? glm::degrees(std::atan2(heading.y, heading.x)) : 0;
+  activePlane->Children().front()->SetWorldPosition(Owner().ToWorld()(point + farthestShadow * height));
+}
+
+void UIPathPlaneSpawner::RemovePlane() {
+  if (activePlane) {
+    activePlane->Destroy();
+  }
+}
+
+}  // namespace game

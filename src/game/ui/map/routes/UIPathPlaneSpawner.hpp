@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/services/Resources.hpp"
+#include "game/state/GameComponent.hpp"
+#include "game/ui/map/routes/Polyline.hpp"
+
+namespace game {
+
+// Flies a plane from one end of a route to the other, along a new curve each time. Its object lies on the
+// map, so the plane grows with the zoom as the land does.
+class UIPathPlaneSpawner final : public GameComponent {
+ public:
+  using GameComponent::GameComponent;
+
+  Ref<Object> start;
+  Ref<Object> end;
+  float curveBias = 0.5F;
+  int samples = 64;
+  bool resampleEveryFrame = false;
+  engine::Picture planeTexture;  // Pointing to the right.
+  Vec2 iconSize{32, 32};
+  Vec2 sizeRange{1, 1.5F};  // The size factors at the ends of the path and in its middle.
+  bool orientAlongPath = true;
+  float speedPixelsPerSecond = 220;
+  Vec2 gapSecondsRange{3, 5};
+  bool loop = true;
+  bool pingPong = false;
+
+  void Refresh();
+  void RestartRunner();
+
+ private:
+  void OnEnable() override { RestartRunner(); }
+  void Update() override;
+  void OnDisable() override;
+
+  Routine RunLoop();
+  void PickRandomControlParam() { controlParam = VisualRandom().Float(-1, 1); }
+  void RebuildPathFromCurrentState();
+  Vec2 ComputeControlPoint(Vec2 from, Vec2 to, float param) const;
+  Vec2 ToLocalCentered(const Object& rect) const;
+  bool PreparePlane();
+  void UpdatePlaneTransform(float distance, bool reversed);
+  void RemovePlane();
+
+  BoolVariable& paused = shared.paused;
+
+  Polyline path;
+  Ref<Object> activePlane;
+  RoutineHandle runner;
+  bool reverseCycle = false;
+  float controlParam = 0;
+};
+
+}  // namespace game

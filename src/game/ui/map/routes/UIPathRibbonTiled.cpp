@@ -1,0 +1,98 @@
+#include "game/ui/map/routes/UIPathRibbonTiled.hpp"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Painter.hpp"
+#include "game/ui/map/MapMark.hpp"
+
+namespace game {
+
+void UIPathRibbonTiled::SetPathWorld(int curvePoints, Vec2 start, Vec2 end, Vec2 mid) {
+  tileLength = startingTileLength;
+  scrollSpeed = startingScrollSpeed;
+  const Vec2 control = 2.0F * mid - (start + end) / 2.0F;
+  worldPath = Polyline::Quadratic(start, control, end, std::max(curvePoints, 2)).Points();
+  RefreshFromWorld();
+}
+
+void UIPathRibbonTiled::SetPath(std::span<const Object* const> rects) {
+  worldPath.clear();
+  for (const Object* rect : rects) {
+    if (rect != nullptr) {
+      worldPath.push_back(rect->WorldRect().Center());
+    }
+  }
+  RefreshFromWorld();
+}
+
+void UIPathRibbonTiled::RefreshFromWorld() {
+  constexpr float leastSquaredStep = 0.0005F;
+  const core::Affine toLocal = Owner().ToWorld().Inverse();
+  std::vector<Vec2> localPath;
+  for (const Vec2& worldPoint : worldPath) {
+    const Vec2 point = toLocal(worldPoint);
+    if (localPath.empty() ||
+        glm::dot(point - localPath.back(), point - localPath.back()) >= leastSquaredStep) {
+      localPath.push_back(point);
+    }
+  }
+  centers = Polyline(std::move(localPath)).Resampled(static_cast<float>(samplesPer100px) / 100);
+  mesh.Clear();
+}
+
+void UIPathRibbonTiled::SetPathUsage(int activeUsage, int inactiveUsage) {
+  constexpr int mostRoutesShown = 3;
+  const int total = activeUsage + inactiveUsage;
+  if (total <= 0) {
+    SetEnabled(false);
+    return;
+  }
+  Show(inactiveUsage > 0 ? pausedColor : baseColor,
+       startingTileLength / static_cast<float>(std::min(total, mostRoutesShown)),
+       activeUsage > 0 ? startingScrollSpeed : 0);
+}
+
+void UIPathRibbonTiled::Draw(engine::Painter& painter) {
+  if (!tileTexture || tileLength <= 0 || halfWidth <= 0) {
+    return;
+  }
+  const float markScale = MarkScaleAt(gameScale.Value());
+  if (mesh.vertices.empty() || meshColor != color || meshHalfWidth != halfWidth * markScale) {
+    meshColor = color;
+    meshHalfWidth = halfWidth * markScale;
+    FillMesh();
+  }
+  const float offset = phase / tileLength - std::floor(phase / tileLength);
+  painter.DrawMesh(mesh, tileTexture, {{offset, 0}, {offset + 1 / (tileLength * markScale), 1}}, true);
+}
+
+void UIPathRibbonTiled::Update() {
+  if (!paused.Value()) {
+    phase += scrollSpeed * Time().RealDelta();
+  }
+}
+
+void UIPathRibbonTiled::Show(core::Color look, float length, float speed) {
+  color = look;
+  tileLength = length;
+  scrollSpeed = speed;
+  SetEnabled(true);
+}
+
+void UIPathRibbonTiled::FillMesh() {
+  mesh.Clear();
+  for (std::uint32_t i = 0; i < centers.Points().size(); ++i) {
+    const Vec2 tangent = centers.TangentAt(i);
+    const Vec2 left = Vec2{-tangent.y, tangent.x} * meshHalfWidth;
+    mesh.vertices.push_back({centers.Points()[i] - left, {centers.DistanceOf(i), 0}, meshColor.ToBytes()});
+    mesh.vertices.push_back({centers.Points()[i] + left, {centers.DistanceOf(i), 1}, meshColor.ToBytes()});
+    if (i > 0) {
+      mesh.indices.insert(mesh.indices.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i, 2 * i - 1, 2 * i + 1});
+    }
+  }
+}
+
+}  // namespace game

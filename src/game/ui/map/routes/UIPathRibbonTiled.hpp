@@ -1,0 +1,70 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/ui/DrawList.hpp"
+#include "engine/ui/Element.hpp"
+#include "game/state/GameComponent.hpp"
+#include "game/ui/map/routes/Polyline.hpp"
+
+namespace game {
+
+// A band along a path, covered by a repeating tile that flows from its start to its end. Its lengths are in
+// the units of the map's marks.
+class UIPathRibbonTiled final : public engine::Graphic {
+ public:
+  UIPathRibbonTiled(Object& owner, engine::Picture tileTexture) : Graphic(owner), tileTexture(tileTexture) {}
+
+  engine::Picture tileTexture;
+  float startingTileLength = 64;
+  float halfWidth = 16;
+  float startingScrollSpeed = -100;
+  core::Color baseColor;
+  core::Color pausedColor{0, 1, 0, 1};
+  core::Color buildingColor{0, 0, 1, 1};
+  float unselectedAlpha = 0.3F;
+  int samplesPer100px = 6;
+
+  // The curve that passes through `mid` halfway; all three points are on the canvas.
+  void SetPathWorld(int curvePoints, Vec2 start, Vec2 end, Vec2 mid);
+
+  // Straight lines between the centres of the objects, of which any may be null.
+  void SetPath(std::span<const Object* const> rects);
+
+  // Lays the ribbon over the canvas points it was last given, wherever its object has moved since.
+  void RefreshFromWorld();
+
+  // The more routes, the closer the tiles; with none, the ribbon is hidden.
+  void SetPathUsage(int activeUsage, int inactiveUsage);
+  void SetPathBuilderUsage() { Show(buildingColor, startingTileLength, startingScrollSpeed); }
+  void SetFocusedAlpha() { color.a = 1; }
+  void SetUnfocusedAlpha() { color.a = unselectedAlpha; }
+
+  const Polyline& Centers() const { return centers; }
+  float TileLength() const { return tileLength; }
+  float Phase() const { return phase; }
+
+  void Draw(engine::Painter& painter) override;
+
+ private:
+  void Update() override;
+  void Show(core::Color look, float length, float speed);
+  void FillMesh();
+
+  BoolVariable& paused = Service<Shared>().paused;
+  FloatVariable& gameScale = Service<Shared>().gameScale;
+
+  float tileLength = 0;
+  float scrollSpeed = 0;
+  float phase = 0;
+  std::vector<Vec2> worldPath;
+  Polyline centers;
+
+  // The mesh is kept while the tile scrolls, and filled again when the path or one of these changes.
+  engine::Mesh mesh;
+  core::Color meshColor;
+  float meshHalfWidth = 0;
+};
+
+}  // namespace game
