@@ -6,6 +6,7 @@
 #include "game/events/PassiveEffect.hpp"
 #include "game/save/MapSaveLoadManager.hpp"
 #include "game/save/RuntimeSaveLoadManager.hpp"
+#include "game/save/UpgradeSaveLoadManager.hpp"
 #include "game/state/SceneIndex.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Prices.hpp"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> stageFiles{
     AtomSaveLoadManager::saveFileName, MapSaveLoadManager::saveFileName, RuntimeSaveLoadManager::saveFileName,
-    "upgrades_save.json"};
+    UpgradeSaveLoadManager::saveFileName};
 constexpr std::string_view fieldsFile = "fields.json";
 
 template <class Kind, class Link>
@@ -31,6 +32,7 @@ void SaveLoadManager::FindStages() {
   FillIfEmpty<AtomSaveLoadManager>(atomManager, Tree().Root());
   FillIfEmpty<RuntimeSaveLoadManager>(runtimeManager, Tree().Root());
   FillIfEmpty<MapSaveLoadManager>(mapManager, Tree().Root());
+  FillIfEmpty<UpgradeSaveLoadManager>(upgradeManager, Tree().Root());
 }
 
 void SaveLoadManager::LoadAll() {

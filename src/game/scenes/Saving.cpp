@@ -2,6 +2,7 @@
 
 #include "game/save/MapSaveLoadManager.hpp"
 #include "game/save/RuntimeSaveLoadManager.hpp"
+#include "game/save/UpgradeSaveLoadManager.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ SaveLoadManager& BuildSaving(Object& parent) {
   saving.Add<AtomSaveLoadManager>();
   saving.Add<RuntimeSaveLoadManager>();
   saving.Add<MapSaveLoadManager>();
+  saving.Add<UpgradeSaveLoadManager>();
   auto& manager = saving.Add<SaveLoadManager>();
   manager.FindStages();
   return manager;
