@@ -1,5 +1,7 @@
 #include "game/world/CaptureController.hpp"
 
+#include "game/world/YearlyNotoriety.hpp"
+
 namespace game {
 
 CaptureController::CaptureController(Object& owner) : TickBehavior(owner) {
@@ -11,9 +13,7 @@ void CaptureController::YearlyNotorietyIncrease() {
   if (captureEnabled) {
     return;
   }
-  const float fromLabs = notorietyIncreasePerLab.Value() * static_cast<float>(labCount.Value());
-  const float fromRoutes = notorietyIncreasePerRoute.Value() * static_cast<float>(routeCount.Value());
-  notorietyProgress.Add(fromLabs * notorietyGainMult.Value() + fromRoutes * notorietyGainMult.Value());
+  notorietyProgress.Add(YearlyNotoriety(shared).total);
   if (notorietyProgress.Value() >= 1) {
     StartCapture();
   }

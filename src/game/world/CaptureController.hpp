@@ -26,12 +26,7 @@ class CaptureController final : public TickBehavior {
   FloatVariable& captureIncreasePerTick = shared.captureIncreasePerTick;
   FloatVariable& captureProgress = shared.captureProgress;
   FloatVariable& captureGainPerTickMult = shared.captureGainPerTickMult;
-  FloatVariable& notorietyIncreasePerLab = shared.notorietyIncreasePerLab;
-  FloatVariable& notorietyIncreasePerRoute = shared.notorietyIncreasePerRoute;
   FloatVariable& notorietyProgress = shared.notorietyProgress;
-  FloatVariable& notorietyGainMult = shared.notorietyGainMult;
-  IntVariable& labCount = shared.labCount;
-  IntVariable& routeCount = shared.routeCount;
 
   bool captureEnabled = false;
 };
