@@ -10,6 +10,8 @@
 #include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
 #include "game/scenes/map/WorldMap.hpp"
+#include "game/scenes/notices/EndScreen.hpp"
+#include "game/scenes/notices/Notices.hpp"
 #include "game/scenes/region_panel/RegionPanel.hpp"
 #include "game/scenes/settings/SettingsScreen.hpp"
 #include "game/scenes/upgrades/UpgradeScreen.hpp"
@@ -23,7 +25,7 @@ namespace game {
 void BuildGameplayScene(Object& root) {
   const GameplayLayers layers(root);
   layers.rules.Add<GameManager>();
-  BuildSaving(layers.rules);
+  SaveLoadManager& saving = BuildSaving(layers.rules);
   layers.rules.Add<EventManager>();
   CanvasManager& canvases = BuildCanvasManager(layers);
 
@@ -41,6 +43,8 @@ void BuildGameplayScene(Object& root) {
   BuildEventDialog(layers.event, canvases);
 
   layers.rules.Add<CaptureController>();
+  BuildNotices(layers);
+  BuildEndScreen(root, saving);
 
   FadeInScene(root);
 }

@@ -5,7 +5,8 @@ namespace game {
 CanvasManager& BuildCanvasManager(const GameplayLayers& layers) {
   auto& canvases = layers.rules.Add<CanvasManager>(
       CanvasManager::View{layers.map, layers.route, layers.upgrades, layers.upgradeBackground, layers.event});
-  canvases.gameplayCanvas = {&*layers.hud, &*layers.regionPanel, &*layers.event, &*layers.confirm};
+  canvases.gameplayCanvas = {&*layers.hud, &*layers.regionPanel, &*layers.event, &*layers.confirm,
+                             &*layers.notices};
   canvases.BlockAwayFromMap(layers.regionPanel);
   return canvases;
 }

@@ -1,0 +1,63 @@
+#include "game/scenes/notices/Notices.hpp"
+
+#include "game/sound/SFXSingle.hpp"
+#include "game/ui/notices/CaptureWarningUI.hpp"
+#include "game/ui/notices/NotorietyReportToastUI.hpp"
+#include "game/ui/notices/ToastManager.hpp"
+#include "game/ui/theme/Shapes.hpp"
+
+namespace game {
+namespace {
+
+// Touches pass through a toast, since it comes unasked over whatever the player is doing.
+void BuildToasts(Ui layer) {
+  constexpr float cut = 14;
+  constexpr float badgeWidth = 84;
+  const Ui toast = layer.Group("Toast", place::Bottom(80, metric::barHeight + 16, 560, 80));
+  toast.Add<CutShape>(palette::paper, cut).castsShadow = true;
+  toast.EntersFrom({0, -40});
+  toast->SetActive(false);
+
+  const Ui badge = toast.Group("Badge", place::LeftEdge(0, badgeWidth));
+  badge.Add<CutShape>(palette::blood, cut);
+  badge.Line(place::RightEdge(0, cut), palette::blood);
+  auto& icon = badge.Icon("", place::Center(0, 0, 50, 50));
+  auto& text =
+      toast.Label(place::Fill(badgeWidth + 24, 0, metric::padding, 0), type::strong.In(palette::ink));
+
+  auto& toasts = layer.Add<ToastManager>(ToastManager::View{toast, text, icon});
+  toasts.obtainedIcon = layer.LoadIcon("bell");
+  toasts.lostIcon = layer.LoadIcon("warning");
+  AddSound(layer, "toast").Listen(toasts.toastShown, &SFXSingle::Play);
+  toasts.Listen(layer.Catalogue().winEvent, &ToastManager::DismissAll);
+  toasts.Listen(layer.Catalogue().loseEvent, &ToastManager::DismissAll);
+}
+
+void BuildNotorietyReport(Ui notice) {
+  const Bill::Captions captions{
+      "REPORT_LABORATORIES", "REPORT_ROUTES", "", "REPORT_SUBTOTAL", "REPORT_MULTIPLIER", "", "REPORT_TOTAL"};
+  const DialogUi dialog = notice.Dialog("Notoriety Report", Bill::PageSize(captions));
+  dialog.Heading("REPORT_TITLE");
+  dialog.page.Icon("notoriety", place::TopRight(48, 24, 72, 72), palette::blood);
+  auto& report = notice.Add<NotorietyReportToastUI>(dialog, dialog.content.Add<Bill>(captions));
+  dialog.PrimaryButton("Dismiss", "COMMON_OK").OnTap(report, &NotorietyReportToastUI::OnDismissButtonPressed);
+}
+
+void BuildCaptureWarning(Ui notice) {
+  const DialogUi dialog = notice.Dialog("Capture Warning");
+  dialog.Heading("CAPTURE_WARNING_TITLE");
+  dialog.page.Icon("capture", place::TopRight(48, 24, 72, 72), palette::blood);
+  dialog.Body("CAPTURE_WARNING_TEXT");
+  auto& warning = notice.Add<CaptureWarningUI>(dialog);
+  dialog.PrimaryButton("Dismiss", "COMMON_OK").OnTap(warning, &CaptureWarningUI::OnDismissButtonPressed);
+}
+
+}  // namespace
+
+void BuildNotices(const GameplayLayers& layers) {
+  BuildToasts(layers.root.OnLayer("Toast Layer", Layer::Toast));
+  BuildNotorietyReport(layers.notices.Group("Yearly Notice"));
+  BuildCaptureWarning(layers.notices.Group("Capture Notice"));
+}
+
+}  // namespace game

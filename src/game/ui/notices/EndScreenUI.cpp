@@ -1,0 +1,110 @@
+#include "game/ui/notices/EndScreenUI.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/Culture.hpp"
+#include "game/world/GameManager.hpp"
+#include "game/world/Region.hpp"
+
+namespace game {
+namespace {
+
+constexpr core::Culture moneyCulture{.decimalSeparator = ',', .groupSeparator = '.'};
+constexpr double thousand = 1e3;
+constexpr double million = 1e6;
+
+// From the first amount of five digits, and from the first that would round to "1000k".
+constexpr double leastInThousands = 10'000;
+constexpr double leastInMillions = 999'950;
+
+std::string FourDigitText(double amount, double unit) {
+  constexpr int digitsShown = 4;
+  const double units = amount / unit;
+  const int wholeDigits = units < 1 ? 1 : static_cast<int>(std::log10(units)) + 1;
+  return core::TrimmedText(units, std::max(digitsShown - wholeDigits, 0), moneyCulture);
+}
+
+std::string PlayTimeText(float seconds) {
+  const int minutes = core::TruncateToInt(seconds / 60);
+  return fmt::format("{}h, {}min", minutes / 60, minutes % 60);
+}
+
+std::string ProgressText(float progress) {
+  return core::TrimmedText(std::min(progress * 100, 100.0F), 1, core::Culture::Invariant()) + "%";
+}
+
+float AverageControl() {
+  const std::vector<Region*> regions = GameManager::GetAllRegions();
+  float sum = 0;
+  for (const Region* region : regions) {
+    sum += region->control;
+  }
+  return regions.empty() ? 0 : sum / static_cast<float>(regions.size());
+}
+
+}  // namespace
+
+std::string EndScreenUI::FormatMoneyString(float value) {
+  const std::string sign = value < 0 ? "-" : "";
+  const double amount = std::abs(value);
+  if (amount >= leastInMillions) {
+    return sign + FourDigitText(amount, million) + "M";
+  }
+  if (amount >= leastInThousands) {
+    return sign + FourDigitText(amount, thousand) + "k";
+  }
+  return sign + core::GroupedText(amount, moneyCulture);
+}
+
+void EndScreenUI::Victory() {
+  Show("ENDSCREEN_VICTORY", "ENDSCREEN_VICTORY_DESC", victoryBackgroundSprite);
+}
+
+void EndScreenUI::Defeat() {
+  if (captureProgress.Value() >= 1) {
+    Show("ENDSCREEN_DEFEAT", "ENDSCREEN_DEFEAT_DESC_NOTORIETY", captureDefeatBackgroundSprite);
+  } else {
+    Show("ENDSCREEN_DEFEAT", "ENDSCREEN_DEFEAT_DESC_LOYALTY", loyaltyDefeatBackgroundSprite);
+  }
+}
+
+void EndScreenUI::OnWorldButtonPressed() {
+  screenHidden = !screenHidden;
+  view.background.SetActive(!screenHidden);
+  view.hideableUI.SetActive(!screenHidden);
+}
+
+void EndScreenUI::OnRestartButtonPressed() {
+  // A game that was continued would otherwise load its save again.
+  shouldLoadGame.Set(false);
+  restartEvent.Raise();
+}
+
+void EndScreenUI::Show(std::string titleKey, std::string subtitleKey, engine::Picture picture) {
+  selectedRegion.Set(nullptr);
+  view.titleText.SetTerm(std::move(titleKey));
+  view.subtitleText.SetTerm(std::move(subtitleKey));
+  view.backgroundImage.picture = picture;
+  WriteStatistics();
+  Owner().SetActive(true);
+}
+
+void EndScreenUI::WriteStatistics() const {
+  const Statistics& page = view.statistics;
+  page.playTimeText.Set(PlayTimeText(playTime.Value()));
+  page.totalMoneyGainedText.Set(FormatMoneyString(totalMoneyGained.Value()));
+  page.maxDebtReachedText.Set("-" + FormatMoneyString(-maxDebtReached.Value()));
+  page.totalLabsBuiltText.Set(std::to_string(totalLabsBuilt.Value()));
+  page.totalRoutesBuiltText.Set(std::to_string(totalRoutesBuilt.Value()));
+  page.totalUpgradesPurchasedText.Set(std::to_string(totalUpgradesPurchased.Value()));
+  page.captureProgressText.Set(ProgressText(captureProgress.Value()));
+  page.notorietyProgressText.Set(ProgressText(notorietyProgress.Value()));
+  page.totalRegionsSecuredText.Set(core::FixedText(AverageControl() * 100, 1, core::Culture::Current()) +
+                                   "%");
+}
+
+}  // namespace game
