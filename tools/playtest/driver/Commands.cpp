@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "game/state/Languages.hpp"
+#include "game/world/GameManager.hpp"
 #include "game/world/Region.hpp"
 #include "playtest/driver/Arguments.hpp"
 #include "playtest/driver/Script.hpp"
@@ -106,6 +107,13 @@ void ChooseLanguage(Call call) {
   call.driver.Runtime().terms.SetLanguage(chosen->name);
 }
 
+void SetControl(Call call) {
+  const float share = call.arguments.Number();
+  for (game::Region* region : game::GameManager::GetAllRegions()) {
+    region->control = share;
+  }
+}
+
 void ListScreen(Call call) {
   for (const std::string& text : call.driver.VisibleTexts()) {
     call.out << "text: " << core::ReplaceAll(text, "\n", "\\n") << '\n';
@@ -140,6 +148,7 @@ constexpr Command commands[] = {
      [](Call call) { call.driver.Relaunch(); }},
     {"language", "NAME", "choose Spanish or Catalan without opening the settings", ChooseLanguage},
     {"set", "VARIABLE VALUE", "write a shared variable", Set},
+    {"control", "SHARE", "set the control of every region, from 0 to 1", SetControl},
     {"print", "VARIABLE", "print a shared variable",
      [](Call call) { call.out << ReadValue(call) << '\n'; }},
     {"expect", "VARIABLE OP VALUE", "compare a shared variable by == != < <= > or >=", Expect},

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "game/content/ChairmanEvent.hpp"
+#include "game/ui/notices/EndScreenUI.hpp"
+#include "game/ui/notices/ToastManager.hpp"
+#include "game/world/GameManager.hpp"
+#include "game/world/Region.hpp"
+#include "support/TestGame.hpp"
+
+namespace game {
+namespace {
+
+class NoticesTest : public testing::Test {
+ protected:
+  // Empty while there is no toast.
+  std::string Toast() {
+    Object& toast = *game.Top().Find("Toast");
+    return toast.IsShown() ? toast.GetAllBelow<engine::Text>().front()->Value() : "";
+  }
+
+  tests::TestGame game;
+  Shared& shared = game.Shared();
+  Region& region = *GameManager::GetAllRegions().front();
+  std::string securedToast = "Region secured: " + region.GetLocalizedName();
+};
+
+TEST_F(NoticesTest, ToastsTakeTurnsWhileTheGameIsPaused) {
+  ChairmanEvent nowhere;
+  ChairmanEvent foreseen;
+  foreseen.targetRegion = &region;
+  foreseen.minSeverity = 0.8F;
+  shared.regionSecured.Raise(region);
+  shared.previewEvent.Raise(nowhere);
+  shared.previewEvent.Raise(foreseen);
+
+  EXPECT_EQ(Toast(), securedToast);
+  game.Wait(3.9F);
+  EXPECT_EQ(Toast(), securedToast);
+  game.Wait(0.3F);
+  EXPECT_EQ(Toast(), "");
+  game.Wait(0.5F);
+  EXPECT_EQ(Toast(), "Next event: " + region.GetLocalizedName() + " (High severity)");
+}
+
+TEST_F(NoticesTest, DismissedToastsMakeWayAtOnce) {
+  auto& toasts = game.Find<ToastManager>();
+  shared.earlyLongTickEvent.Raise();
+  shared.regionSecured.Raise(region);
+  shared.earlyLongTickEvent.Raise();
+  toasts.DismissCurrentToast();
+  game.Frame();
+  EXPECT_EQ(Toast(), securedToast);
+
+  toasts.DismissAll();
+  game.Frame();
+  EXPECT_EQ(Toast(), "");
+  shared.regionSecured.Raise(region);
+  EXPECT_EQ(Toast(), securedToast);
+}
+
+TEST_F(NoticesTest, TheReportItemisesTheYear) {
+  shared.labCount.Set(3);
+  shared.routeCount.Set(5);
+  shared.notorietyIncreasePerLab.Set(0.02F);
+  shared.notorietyIncreasePerRoute.Set(0.01F);
+  shared.notorietyGainMult.Set(2);
+  shared.yearPassed.Raise();
+  game.Wait(1);
+  for (const char* figure : {"3 x (2%)", "5 x (1%)", "11%", "x2%", "22%"}) {
+    EXPECT_TRUE(game.Sees(figure)) << figure;
+  }
+}
+
+TEST_F(NoticesTest, TwoNoticesAtOnceHoldTheGameUntilBothAreDismissed) {
+  game.Tap("Play");
+  shared.yearPassed.Raise();
+  shared.captureStarted.Raise();
+  game.Tap("Dismiss");
+  EXPECT_TRUE(shared.paused.Value());
+  game.Tap("Dismiss");
+  EXPECT_FALSE(shared.paused.Value());
+  EXPECT_TRUE(game.CanTap("Upgrades"));
+}
+
+TEST_F(NoticesTest, TheFirstHintStaysUntilALaboratoryIsBuilt) {
+  game.Tap("Play");
+  EXPECT_TRUE(game.Sees("your first laboratory"));
+  region.AddLaboratory();
+  EXPECT_FALSE(game.Sees("your first laboratory"));
+}
+
+TEST(EndScreenTest, MoneyIsShortenedToFourDigits) {
+  const std::pair<float, std::string_view> rows[] = {
+      {-0.0F, "0"},       {-3400, "-3.400"},    {9999.6F, "10.000"}, {10'000, "10k"},
+      {12'345, "12,35k"}, {250'000, "250k"},    {999'949, "999,9k"}, {999'950, "1M"},
+      {1.5e6F, "1,5M"},   {123.5e6F, "123,5M"}, {2e9F, "2000M"},     {1e10F, "10000M"},
+  };
+  for (const auto& [amount, text] : rows) {
+    EXPECT_EQ(EndScreenUI::FormatMoneyString(amount), text);
+  }
+}
+
+}  // namespace
+}  // namespace game
