@@ -139,11 +139,14 @@ void BuildRouteTab(Ui list, engine::Text& counter, const ConfirmPanels& confirm)
 }
 
 void BuildAdvice(Ui list) {
+  constexpr float lineHeight = 42;
   const Ui strip = Strip(list, "Advice Heading");
   strip.Icon("info", place::Left(metric::padding, 0, 56, 56));
   engine::Text& heading = strip.Label(place::Fill(entryStart, 0, metric::padding, 0), type::button);
   const Ui note = list.Group("Advice", place::TopEdge(0, 0));
-  engine::Text& text = note.Label(place::Fill(entryStart, 14, 24, 6), type::body.In(palette::ink).FromTop());
+  note.Group("Ruling", place::TopEdge(18, 8 * lineHeight)).Add<Ruling>(lineHeight);
+  engine::Text& text = note.Label(place::Fill(entryStart, 18, 24, 4),
+                                  type::body.In(palette::ink).FromTop().Spaced(lineHeight));
   list.Add<RegionAdviceUI>(RegionAdviceUI::View{strip, heading, note, text});
 }
 
