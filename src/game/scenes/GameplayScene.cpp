@@ -6,6 +6,7 @@
 #include "game/scenes/WorldBuilder.hpp"
 #include "game/scenes/actions/Canvases.hpp"
 #include "game/scenes/actions/ConfirmPanels.hpp"
+#include "game/scenes/actions/RouteBuilder.hpp"
 #include "game/scenes/event_dialog/EventDialog.hpp"
 #include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
@@ -34,6 +35,7 @@ void BuildGameplayScene(Object& root) {
   canvases.clearSelectedRegionButton = &map.sea;
 
   BuildRegionPanel(layers.regionPanel, canvases, BuildConfirmPanels(layers.confirm));
+  BuildRouteBuilder(layers, world, map);
 
   const TopBar topBar = BuildTopBar(layers.hud);
   BuildBottomBar(layers.hud, topBar);

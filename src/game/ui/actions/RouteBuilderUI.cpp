@@ -105,13 +105,13 @@ void RouteBuilderUI::OnEnable() {
   locked = false;
   canConfirm = false;
   NodeMap::UnfocusAllConnections();
-  ShowBuildingView(true);
+  ShowLabManagement(false);
   OnPathChanged();
 }
 
 void RouteBuilderUI::OnDisable() {
   ShowPathRibbons(false);
-  ShowBuildingView(false);
+  ShowLabManagement(true);
   newRouteNodes.clear();
 }
 
@@ -138,14 +138,15 @@ void RouteBuilderUI::OnPathChanged() {
 void RouteBuilderUI::ShowPathRibbons(bool inUse) const {
   for (ConnectionRibbon* ribbon : NodeMap::GetRouteConnections(newRouteNodes)) {
     ribbon->ShowBuilderUsage(inUse);
-    inUse ? ribbon->SetFocused() : ribbon->SetUnfocused();
+    if (inUse) {
+      ribbon->SetFocused();
+    }
   }
 }
 
-void RouteBuilderUI::ShowBuildingView(bool building) {
-  view.regionButtons.SetActive(building);
+void RouteBuilderUI::ShowLabManagement(bool shown) {
   if (labManagementCanvas) {
-    labManagementCanvas->SetActive(!building);
+    labManagementCanvas->SetActive(shown);
   }
 }
 

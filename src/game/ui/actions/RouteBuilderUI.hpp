@@ -14,7 +14,6 @@ namespace game {
 class RouteBuilderUI final : public GameComponent {
  public:
   struct View {
-    Object& regionButtons;  // These lie on the map, outside the route layer.
     engine::Text& instruction;
     engine::Button& confirmButton;
     engine::Button& undoButton;
@@ -55,7 +54,7 @@ class RouteBuilderUI final : public GameComponent {
   void CrossSeaTowards(const Node& coast);
   void OnPathChanged();
   void ShowPathRibbons(bool inUse) const;
-  void ShowBuildingView(bool building);
+  void ShowLabManagement(bool shown);
   const char* InstructionTerm() const;
   Region* EndRegion() const;
 

@@ -18,6 +18,7 @@ void RouteRegionButtonUI::UpdateUI() {
   }
   fading = offered;
   button.SetInteractable(offered);
+  image.SetOutlined(offered);
   offerMark.SetActive(offered);
 
   if (builder.IsOnPath(node)) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Control.hpp"
-#include "engine/ui/Element.hpp"
 #include "game/ui/actions/RouteBuilderUI.hpp"
+#include "game/ui/map/RegionShape.hpp"
 
 namespace game {
 
@@ -32,7 +32,7 @@ class RouteRegionButtonUI final : public GameComponent {
   const RouteBuilderUI& builder;
   Node& node;
   Object& offerMark;
-  engine::Graphic& image = *Owner().Get<engine::Graphic>();
+  RegionShape& image = *Owner().Get<RegionShape>();
   engine::Button& button = *Owner().Get<engine::Button>();
   core::Color startingColor = image.color;
   bool fading = false;

@@ -1,0 +1,106 @@
+#include "game/scenes/actions/RouteBuilder.hpp"
+
+#include "game/scenes/actions/ConfirmPanels.hpp"
+#include "game/ui/actions/RouteButtonsAnchor.hpp"
+#include "game/ui/actions/RouteNodeUI.hpp"
+#include "game/ui/actions/RouteRegionButtonUI.hpp"
+#include "game/ui/map/MapMark.hpp"
+
+namespace game {
+namespace {
+
+constexpr float instructionTop = metric::barHeight + 8;
+constexpr float instructionHeight = 112;
+constexpr float pathButtonWidth = 124;
+constexpr float pathButtonGap = 10;
+
+Ui BuildInstructionStrip(Ui layer) {
+  const Ui strip =
+      layer.Panel("Route Instruction", place::Top(0, instructionTop, 1200, instructionHeight), palette::ink);
+  strip.Icon("route", place::Left(32, 0, 56, 56), palette::brass);
+  strip.EntersFrom({0, 40});
+  return strip;
+}
+
+Ui BuildPathControlsPlate(Ui layer) {
+  const Placement room = place::Fill(16, instructionTop + instructionHeight + 8, 16, metric::barHeight + 16);
+  const Placement plate =
+      place::Center(0, 0, 2 * pathButtonWidth + 3 * pathButtonGap, metric::touch + 2 * pathButtonGap);
+  return layer.Group("Clear Of The Bars", room).Panel("Path Controls", plate, palette::ink);
+}
+
+// One of the faces that the undo button wears in turn.
+Object& AddUndoFace(const ButtonUi& undo, std::string_view icon, std::string_view key) {
+  const Ui face = Ui(undo.face.Content()).Group("Undo Face");
+  face.Icon(icon, place::Center(0, 15, 46, 46));
+  face.Term(key, place::Center(0, -25, 0, 30).Across(5), type::caption.Centered());
+  return face;
+}
+
+RouteBuilderUI& BuildPathControls(const GameplayLayers& layers, const World& world) {
+  const Ui strip = BuildInstructionStrip(layers.route);
+  auto& instruction = strip.Label(place::Fill(112, 8, 250, 8), type::body);
+  const ButtonUi exit =
+      strip.Button("Cancel Route", place::Right(24, 0, 208, metric::touch)).WithCaption("COMMON_CANCEL");
+
+  const Ui plate = BuildPathControlsPlate(layers.route);
+  const ButtonUi undo = plate.Button("Undo", place::Left(pathButtonGap, 0, pathButtonWidth, metric::touch));
+  const ButtonUi confirm = plate.Button(
+      "Confirm Route", place::Right(pathButtonGap, 0, pathButtonWidth, metric::touch), button_style::main);
+  confirm.WithIconOver("check", "COMMON_CONFIRM");
+
+  auto& builder = layers.route.Add<RouteBuilderUI>(
+      RouteBuilderUI::View{instruction, confirm, undo, exit, AddUndoFace(undo, "undo", "ROUTE_BUILDER_UNDO"),
+                           AddUndoFace(undo, "close", "ROUTE_BUILDER_LEAVE")});
+  plate.Add<RouteButtonsAnchor>(builder, world.nodes);
+  undo.OnTap(builder, &RouteBuilderUI::RemoveLastNode);
+  exit.OnTap(builder, &RouteBuilderUI::ExitBuilding);
+  confirm.OnTap(BuildPathPanels(layers.confirm, builder), &AddRoutePanelUI::OpenPanel);
+  return builder;
+}
+
+// A plus sign, shown where the route could end.
+void BuildDestinationMarker(Ui mark, Node& node) {
+  const Ui marker = mark.Group("Destination Marker", place::Center(0, 0, 52, 52));
+  marker.Icon("disc", place::Fill(), palette::ink).blocksTouches = true;
+  marker.Icon("disc", place::Fill(4));
+  marker.Line(place::Center(0, 0, 26, 6), palette::ink);
+  marker.Line(place::Center(0, 0, 6, 26), palette::ink);
+
+  auto& button = marker.Add<engine::Button>();
+  auto& nodeUI = mark.Add<RouteNodeUI>(marker, button);
+  nodeUI.Init(node);
+  nodeUI.Listen(button.clicked, &RouteNodeUI::OnNodeSelected);
+}
+
+Object& BuildOfferMark(Ui marks, Region& region, Vec2 anchor) {
+  const Ui mark = marks.Group("Offer Mark", {.position = anchor});
+  mark.Add<MapMark>();
+  BuildDestinationMarker(mark, region.node);
+  return mark;
+}
+
+void BuildRegionButtons(Ui sheet, const World& world, const WorldMap& map, const RouteBuilderUI& builder) {
+  const Ui land = sheet.Group("Land");
+  const Ui marks = sheet.OnLayer("Offer Marks", Layer::MapMarks);
+  marks->Get<engine::Canvas>()->passesGestures = true;
+  for (Region* region : world.regions) {
+    RegionShape& shape = map.AddRegionButton(land, *region);
+    shape.color = palette::line;
+    Object& mark = BuildOfferMark(marks, *region, map.layout->AnchorOf(region->RegionName()));
+    auto& button = shape.Owner().Add<RouteRegionButtonUI>(builder, region->node, mark);
+    button.routeSelectedNodeColor = palette::brass;
+    button.selectedFadeEffectTime = 1.6F;
+    button.selectedFadeEffectMax = 0.45F;
+  }
+}
+
+}  // namespace
+
+RouteBuilderUI& BuildRouteBuilder(const GameplayLayers& layers, const World& world, const WorldMap& map) {
+  RouteBuilderUI& builder = BuildPathControls(layers, world);
+  BuildRegionButtons(map.AddOverlay(layers.route), world, map, builder);
+  return builder;
+}
+
+}  // namespace game
