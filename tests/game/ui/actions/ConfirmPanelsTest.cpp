@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "game/ui/actions/DestroyRoutePanelUI.hpp"
+#include "game/ui/actions/Figures.hpp"
+#include "game/world/GameManager.hpp"
+#include "game/world/Prices.hpp"
+#include "game/world/Region.hpp"
+#include "support/TestGame.hpp"
+
+namespace game {
+namespace {
+
+// A running game with a laboratory in Central Africa, which is selected, and a route to East Africa.
+class ConfirmPanelsInPlay : public testing::Test {
+ protected:
+  ConfirmPanelsInPlay() {
+    BuyLaboratory(shared, home);
+    BuyRoute(shared, {&home.node, &market.node});
+    home.SelectRegion();
+    shared.forcePlay.Raise();
+  }
+
+  void Open(std::string_view panel) {
+    game.Top().Find(panel)->SetActive(true);
+    game.Wait(1);
+  }
+
+  std::vector<std::string> BillOf(std::string_view panel) {
+    std::vector<std::string> texts;
+    for (const engine::Text* text : game.Top().Find(panel)->Find("Contents")->GetAllBelow<engine::Text>()) {
+      texts.push_back(text->Value());
+    }
+    return texts;
+  }
+
+  tests::TestGame game;
+  Shared& shared = game.Shared();
+  Region& home = *GameManager::FindRegionByName("Central Africa");
+  Region& market = *GameManager::FindRegionByName("East Africa");
+};
+
+TEST_F(ConfirmPanelsInPlay, APanelStopsTheGameUntilEitherAnswer) {
+  shared.labCount.Set(2);
+  for (const char* answer : {"Cancel", "Confirm"}) {
+    for (const char* panel :
+         {"Upgrade Laboratory Panel", "Destroy Laboratory Panel", "Add Laboratory Panel"}) {
+      SCOPED_TRACE(panel);
+      Open(panel);
+      EXPECT_TRUE(shared.paused.Value());
+      game.Tap(answer);
+      EXPECT_FALSE(shared.paused.Value());
+      EXPECT_TRUE(game.CanTap("Pause"));
+    }
+  }
+}
+
+TEST_F(ConfirmPanelsInPlay, EachFigureStandsBesideItsCaptionAndTheTotalIsWhatChangesHands) {
+  shared.routeBaseCost.Set(4000);
+  shared.routeCostPerNode.Set(1000);
+  shared.labRefund.Set(0.3F);
+  shared.routeRefund.Set(0.5F);
+  const float refund = shared.labCost.Initial() * 0.3F + 2500;
+
+  Open("Destroy Laboratory Panel");
+  const std::vector<std::string> expected{"Region",
+                                          "Central Africa",
+                                          "Laboratory's book value",
+                                          figure::Money(shared.labCost.Initial()),
+                                          "Share recovered",
+                                          "30%",
+                                          "Its routes' book value",
+                                          "5.000$",
+                                          "Share recovered",
+                                          "50%",
+                                          "You get back",
+                                          figure::Money(refund)};
+  EXPECT_EQ(BillOf("Destroy Laboratory Panel"), expected);
+
+  shared.currentMoney.Set(0);
+  shared.paused.Force(true);
+  game.Tap("Confirm");
+  EXPECT_FLOAT_EQ(shared.currentMoney.Value(), refund);
+}
+
+TEST_F(ConfirmPanelsInPlay, AnUpgradeBeyondTheCostTableHasNoPriceAndCannotBeConfirmed) {
+  for (const int level : {-1, 1000}) {
+    home.regionLab->upgradeLevel = level;
+    Open("Upgrade Laboratory Panel");
+    EXPECT_EQ(BillOf("Upgrade Laboratory Panel").back(), "");
+    EXPECT_FALSE(game.CanTap("Confirm"));
+    game.Tap("Cancel");
+  }
+}
+
+TEST_F(ConfirmPanelsInPlay, ARouteIntoARegionWithALaboratoryIsRemovedByItsOwner) {
+  Region& neighbour = *GameManager::FindRegionByName("North Africa");
+  BuyLaboratory(shared, neighbour);
+  BuyRoute(shared, {&neighbour.node, &home.node});
+
+  game.Find<DestroyRoutePanelUI>().OpenPanel();
+  game.Tap("Confirm");
+  EXPECT_EQ(neighbour.regionLab->RouteCount(), 0);
+  EXPECT_EQ(home.regionLab->RouteCount(), 1);
+}
+
+}  // namespace
+}  // namespace game
