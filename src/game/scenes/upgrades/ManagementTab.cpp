@@ -29,7 +29,7 @@ constexpr int conductTiers = 3;
 // Returns the room under the heading.
 Ui BuildBoard(Ui parent, std::string name, const Placement& placement, std::string_view heading,
               std::string_view hint) {
-  const Ui board = parent.Panel(std::move(name), placement, palette::panel.WithAlpha(0.86F));
+  const Ui board = parent.Panel(std::move(name), placement, palette::panel.WithAlpha(0.92F));
   const Placement headline = place::TopEdge(8, 52, metric::padding, 24);
   board.Term(heading, headline, type::button);
   board.Term(hint, headline, type::line.In(palette::dim).RightAligned());

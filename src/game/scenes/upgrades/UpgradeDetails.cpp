@@ -47,7 +47,7 @@ void BuildUpgradeDetails(Ui screen, engine::Image& works) {
 
   auto& details = panel.Add<UpgradePanelUI>(UpgradePanelUI::View{
       .title = panel.Label(DetailsRow(324, 76), type::action),
-      .desc = panel.Prose(place::TopEdge(404, 244, metric::padding, 12), type::body.FromTop()),
+      .desc = panel.Prose(place::TopEdge(412, 240, metric::padding, 12), type::body.FromTop()),
       .cost = cost,
       .coin = coin,
       .icon = BuildSpotlight(panel),
