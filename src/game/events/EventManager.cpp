@@ -71,7 +71,7 @@ bool EventManager::ProcessChainedEvents() {
   if (due == chainedEventsPool.end()) {
     return false;
   }
-  const ChainedEventInfo link = *due;
+  const ChainedEventInfo link = std::move(*due);
   chainedEventsPool.erase(due);
   StoreOrOpen(*FindChainEvent(link.event_title), link.targetRegion);
   return true;

@@ -57,7 +57,7 @@ EventOptionUI& BuildResponseButton(const ButtonUi& button) {
       .button = button,
       .background = button.face,
       .optionDesc = face.Label(ResponseTextPlace(), type::strong.Wrapped().Spaced(38)),
-      .selection = BuildResponseSelection(button),
+      .selection = BuildResponseSelection(*button),
       .refusal = BuildResponseRefusal(face),
       .effectIcons = BuildEffectTiles(face),
   });
