@@ -28,10 +28,10 @@ void BuildGameplayScene(Object& root) {
   layers.rules.Add<GameManager>();
   SaveLoadManager& saving = BuildSaving(layers.rules);
   layers.rules.Add<EventManager>();
-  CanvasManager& canvases = BuildCanvasManager(layers);
 
   const World world = BuildWorld(layers.rules);
   const WorldMap map = BuildWorldMap(layers, world);
+  CanvasManager& canvases = BuildCanvasManager(layers, map.marks);
   canvases.clearSelectedRegionButton = &map.sea;
 
   BuildRegionPanel(layers.regionPanel, canvases, BuildConfirmPanels(layers.confirm));

@@ -2,9 +2,9 @@
 
 namespace game {
 
-CanvasManager& BuildCanvasManager(const GameplayLayers& layers) {
+CanvasManager& BuildCanvasManager(const GameplayLayers& layers, Ui mapMarks) {
   auto& canvases = layers.rules.Add<CanvasManager>(
-      CanvasManager::View{layers.map, layers.route, layers.upgrades, layers.upgradeBackground, layers.event});
+      CanvasManager::View{mapMarks, layers.route, layers.upgrades, layers.upgradeBackground, layers.event});
   canvases.gameplayCanvas = {&*layers.hud, &*layers.regionPanel, &*layers.event, &*layers.confirm,
                              &*layers.notices};
   canvases.BlockAwayFromMap(layers.regionPanel);

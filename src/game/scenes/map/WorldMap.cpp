@@ -84,14 +84,14 @@ WorldMap BuildWorldMap(const GameplayLayers& layers, const World& world) {
   const engine::TextAsset file = layers.map.Service<engine::Resources>().LoadText("World/layout");
   const auto layout = std::make_shared<const MapLayout>(MapLayout::Parse(file));
   const Ui map = BuildCamera(WindowBetweenBars(layers.map, "Map Window", Layer::Map), *layout);
-  WorldMap drawn{map, layout, BuildSea(map, *layout)};
+  WorldMap drawn{map, layout, BuildSea(map, *layout), GestureLayer(map, "Marks", Layer::MapMarks)};
 
   const Ui land = map.Group("Land");
   for (Region* region : world.regions) {
     BuildLand(drawn.AddRegionButton(land, *region), *region);
   }
 
-  const Ui marks = GestureLayer(map, "Marks", Layer::MapMarks);
+  const Ui marks = drawn.marks;
   const Ui ribbons = marks.Group("Ribbons");
   const Ui planes = marks.Group("Planes");
   BuildMarkers(marks.Group("Markers"), world, *layout);

@@ -13,6 +13,7 @@ struct WorldMap {
   Ui map;  // Panned and zoomed; every node's visual anchor lies in it.
   std::shared_ptr<const MapLayout> layout;
   engine::Button& sea;  // Clears the selection.
+  Ui marks;             // All that stands on the land: markers, ribbons, planes and bubbles.
 
   // A sheet that is shown with `layer` and moves with the map, over the land but under ribbons and markers.
   // It keeps taps from the map, and lets drags and pinches through.
