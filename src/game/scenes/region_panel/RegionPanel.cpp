@@ -17,8 +17,8 @@ constexpr float railGap = (railWidth - metric::touch) / 2;
 constexpr float pictureHeight = 200;
 constexpr float readingsHeight = 214;
 constexpr float readingHeight = 48;
-constexpr float readingStart = 232;  // Where bars and stars begin, after their captions.
-constexpr float readingWidth = 490;
+constexpr float readingStart = 322;  // Where bars and stars begin, after their captions.
+constexpr float readingWidth = 404;
 
 // What the control row shows, which depends on how far the region is won.
 struct ControlReading {
@@ -70,7 +70,7 @@ engine::Text& BuildRail(Ui panel) {
 engine::Image& BuildHeader(Ui page) {
   engine::Image& picture = page.Illustration({}, place::TopEdge(0, pictureHeight));
   const Ui header = picture.Owner();
-  engine::Text& name = header.Label(place::BottomLeft(metric::padding, 24, 470, 84), type::money);
+  engine::Text& name = header.Label(place::BottomLeft(metric::padding, 24, 420, 84), type::money);
   header.Add<RegionNameUI>(name).localLabIcon =
       &header.Icon("local_laboratory", place::TopLeft(metric::padding, 28, 56, 56));
   return picture;
