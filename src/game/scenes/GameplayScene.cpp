@@ -39,7 +39,7 @@ void BuildGameplayScene(Object& root) {
 
   const TopBar topBar = BuildTopBar(layers.hud);
   BuildBottomBar(layers.hud, topBar);
-  BuildSettings(root, topBar.settings, [] {});
+  BuildSettings(root, topBar.settings, [&saving] { saving.SaveAndQuit(); });
   BuildUpgradeScreen(layers, canvases);
 
   BuildEventDialog(layers.event, canvases);

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Viewport.hpp"
 #include "game/app/MainMenuManager.hpp"
+#include "game/scenes/settings/LanguageSelector.hpp"
+#include "game/scenes/settings/SettingsScreen.hpp"
 #include "game/ui/theme/SceneFade.hpp"
 #include "game/ui/theme/Shapes.hpp"
 #include "game/ui/theme/Ui.hpp"
@@ -72,6 +74,15 @@ SaveLoadManager& BuildSaveEraser(Ui root) {
   return manager;
 }
 
+// The language is also offered out here, for a player who cannot read their way to the settings.
+void BuildMenuSettings(Ui root) {
+  const ButtonUi opener =
+      root.Button("Settings", place::TopRight(24, 24, metric::touch, metric::touch)).WithIcon("settings");
+  const SettingsScreen settings = BuildSettings(root, opener);
+  BuildLanguageSelector(root, place::BottomRight(24, 24, narrowLanguageSelector, metric::touch),
+                        settings.languages);
+}
+
 }  // namespace
 
 void BuildMenuScene(Object& root) {
@@ -91,6 +102,7 @@ void BuildMenuScene(Object& root) {
   MenuButton(page, "New Game", "MENU_NEW_GAME", 0).OnTap(menu, &MainMenuManager::OnPlayButtonPressed);
   MenuButton(page, "Tutorial", "MENU_TUTORIAL", 1).OnTap(menu, &MainMenuManager::OnPlayTutorialButtonPressed);
   MenuButton(page, "Quit", "MENU_QUIT", 2).OnTap(menu, &MainMenuManager::OnQuitButtonPressed);
+  BuildMenuSettings(root);
   FadeInScene(root);
 }
 
