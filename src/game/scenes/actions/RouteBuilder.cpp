@@ -13,6 +13,13 @@ constexpr float instructionTop = metric::barHeight + 8;
 constexpr float instructionHeight = 112;
 constexpr float pathButtonWidth = 124;
 constexpr float pathButtonGap = 10;
+constexpr float endNameHeight = 48;
+
+Ui BuildPathEndMark(Ui layer) {
+  const Ui mark = layer.Group("Path End", place::Center(0, 0, 76, 76));
+  mark.Icon("ring", place::Fill(), palette::ink);
+  return mark;
+}
 
 Ui BuildInstructionStrip(Ui layer) {
   const Ui strip =
@@ -24,8 +31,8 @@ Ui BuildInstructionStrip(Ui layer) {
 
 Ui BuildPathControlsPlate(Ui layer) {
   const Placement room = place::Fill(16, instructionTop + instructionHeight + 8, 16, metric::barHeight + 16);
-  const Placement plate =
-      place::Center(0, 0, 2 * pathButtonWidth + 3 * pathButtonGap, metric::touch + 2 * pathButtonGap);
+  const Placement plate = place::Center(0, 0, 2 * pathButtonWidth + 3 * pathButtonGap,
+                                        endNameHeight + metric::touch + pathButtonGap);
   return layer.Group("Clear Of The Bars", room).Panel("Path Controls", plate, palette::ink);
 }
 
@@ -38,21 +45,26 @@ Object& AddUndoFace(const ButtonUi& undo, std::string_view icon, std::string_vie
 }
 
 RouteBuilderUI& BuildPathControls(const GameplayLayers& layers, const World& world) {
+  const Ui endMark = BuildPathEndMark(layers.route);
   const Ui strip = BuildInstructionStrip(layers.route);
   auto& instruction = strip.Label(place::Fill(112, 8, 250, 8), type::body);
   const ButtonUi exit =
       strip.Button("Cancel Route", place::Right(24, 0, 208, metric::touch)).WithCaption("COMMON_CANCEL");
 
   const Ui plate = BuildPathControlsPlate(layers.route);
-  const ButtonUi undo = plate.Button("Undo", place::Left(pathButtonGap, 0, pathButtonWidth, metric::touch));
+  auto& endName =
+      plate.Label(place::TopEdge(2, endNameHeight, 20, 20), type::smallLabel.Centered().In(palette::brass));
+  const ButtonUi undo =
+      plate.Button("Undo", place::BottomLeft(pathButtonGap, pathButtonGap, pathButtonWidth, metric::touch));
   const ButtonUi confirm = plate.Button(
-      "Confirm Route", place::Right(pathButtonGap, 0, pathButtonWidth, metric::touch), button_style::main);
+      "Confirm Route", place::BottomRight(pathButtonGap, pathButtonGap, pathButtonWidth, metric::touch),
+      button_style::main);
   confirm.WithIconOver("check", "COMMON_CONFIRM");
 
   auto& builder = layers.route.Add<RouteBuilderUI>(
       RouteBuilderUI::View{instruction, confirm, undo, exit, AddUndoFace(undo, "undo", "ROUTE_BUILDER_UNDO"),
                            AddUndoFace(undo, "close", "ROUTE_BUILDER_LEAVE")});
-  plate.Add<RouteButtonsAnchor>(builder, world.nodes);
+  plate.Add<RouteButtonsAnchor>(RouteButtonsAnchor::View{endMark, endName}, builder, world.nodes);
   undo.OnTap(builder, &RouteBuilderUI::RemoveLastNode);
   exit.OnTap(builder, &RouteBuilderUI::ExitBuilding);
   confirm.OnTap(BuildPathPanels(layers.confirm, builder), &AddRoutePanelUI::OpenPanel);
