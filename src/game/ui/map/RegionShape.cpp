@@ -15,6 +15,8 @@ namespace {
 
 constexpr float borderWidth = 1.8F;
 constexpr float outlineWidth = 4;
+constexpr float rimWidth = 3.9F;  // The distance field ends at 4.
+constexpr float rimOpacity = 0.72F;
 constexpr float stripePeriod = 18;
 constexpr Vec2 acrossStripes{0.7071F, -0.7071F};
 constexpr float thumbReach = 30;
@@ -67,10 +69,10 @@ engine::Material RegionShape::MaterialFor(const engine::Painter& painter) const 
   const float firstStripe = -glm::dot(Owner().Parent()->WorldPosition(), stripes);
   return {shader,
           field,
-          {{"scale", {painter.PixelsPerUnit(), halfBorder}},
+          {{"scale", {painter.PixelsPerUnit(), halfBorder, rimWidth * pixelsPerMarkUnit}},
            {"stripes", {stripes.x, stripes.y, firstStripe, stripePeriod * pixelsPerMarkUnit}},
            {"borderColor", Channels(outlined ? palette::cream : palette::border)},
-           {"rimColor", Channels(palette::controlled)}}};
+           {"rimColor", Channels(palette::controlled.WithAlpha(rimOpacity))}}};
 }
 
 }  // namespace game
