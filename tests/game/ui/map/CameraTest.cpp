@@ -1,0 +1,58 @@
+#include "game/ui/map/MapGame.hpp"
+
+namespace tests {
+namespace {
+
+using core::Vec2;
+
+TEST(MapCameraTest, TheMapStaysUnderTheFingersAtAnyFrameRate) {
+  for (const float frameSeconds : {1.0F / 30, 1.0F / 120}) {
+    MapGame game({.frameSeconds = frameSeconds});
+    game.Pinch(2);
+    game.Wait(2);
+    EXPECT_NEAR(game.Shared().gameScale.Value(), 2.2, 0.3);
+
+    const Vec2 before = MapGame::AnchorOf("Andes");
+    game.Drag({0, 0}, {120, -70});
+    EXPECT_TRUE(Near(MapGame::AnchorOf("Andes") - before, {120, -70}));
+    EXPECT_EQ(game.Shared().selectedRegion.Value(), nullptr);
+  }
+}
+
+TEST(MapCameraTest, ZoomingAlmostAllTheWayOutEndsCentredAtOne) {
+  MapGame game;
+  game.Pinch(2);
+  game.Wait(1);
+  game.Drag({400, 300}, {-400, -300});
+
+  game.Pinch(1.15F / game.Shared().gameScale.Value());
+  game.Wait(2);
+  EXPECT_EQ(game.Shared().gameScale.Value(), 1);
+  EXPECT_TRUE(Near(game.Map().WorldPosition(), {}, 0.001F));
+
+  game.Drag({0, 0}, {200, 100});
+  EXPECT_TRUE(Near(game.Map().WorldPosition(), {}, 0.001F));
+}
+
+TEST(MapCameraTest, EveryRegionCanBeDraggedClearOfThePanelsButTheMapNeverAway) {
+  const core::Rect neverCovered{{-508, -428}, {48, 428}};
+  for (const float pinch : {1.25F, 8.0F}) {
+    MapGame game;
+    game.Pinch(pinch);
+    game.Wait(2);
+    for (const std::string_view name : {"Australasia", "Siberia", "Great North", "Southern Cone"}) {
+      const auto isClear = [&] { return neverCovered.Contains(MapGame::AnchorOf(name)); };
+      for (int drag = 0; drag < 40 && !isClear(); ++drag) {
+        game.Drag({}, core::Normalized(neverCovered.Center() - MapGame::AnchorOf(name)) * 300.0F);
+      }
+      EXPECT_TRUE(isClear()) << name;
+    }
+    for (int drag = 0; drag < 16; ++drag) {
+      game.Drag({}, {400, 400});
+    }
+    EXPECT_TRUE(Near(game.Map().WorldRect().min, neverCovered.min));
+  }
+}
+
+}  // namespace
+}  // namespace tests

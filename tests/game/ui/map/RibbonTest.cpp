@@ -1,0 +1,124 @@
+#include "game/ui/map/MapGame.hpp"
+#include "game/ui/map/routes/NodeConnectionUI.hpp"
+#include "game/ui/map/routes/UIPathPlaneSpawner.hpp"
+#include "game/world/Laboratory.hpp"
+
+namespace tests {
+namespace {
+
+using core::Vec2;
+using game::NodeConnectionUI, game::UIPathRibbonTiled;
+
+TEST(RibbonTest, LookFollowsTheRunningAndPausedRoutes) {
+  MapGame game;
+  game.Shared().paused.Set(false);
+  auto& ribbon = game.OnMap<UIPathRibbonTiled>("Andes to Amazonia");
+  EXPECT_FALSE(ribbon.IsEnabled());
+
+  const struct {
+    int running;
+    int paused;
+    float tiles;
+    core::Color color;
+  } cases[] = {{1, 0, 1, ribbon.baseColor},
+               {2, 0, 2, ribbon.baseColor},
+               {4, 0, 3, ribbon.baseColor},
+               {0, 1, 1, ribbon.pausedColor},
+               {1, 1, 2, ribbon.pausedColor}};
+  for (const auto& [running, paused, tiles, color] : cases) {
+    SCOPED_TRACE(testing::Message() << running << " running, " << paused << " paused");
+    ribbon.SetUnfocusedAlpha();
+    ribbon.SetPathUsage(running, paused);
+    const float phase = ribbon.Phase();
+    game.Wait(0.5F);
+    EXPECT_EQ(ribbon.color, color);
+    EXPECT_EQ(ribbon.TileLength(), ribbon.startingTileLength / tiles);
+    EXPECT_NEAR(ribbon.Phase() - phase, running > 0 ? ribbon.startingScrollSpeed / 2 : 0, 0.01);
+  }
+
+  game.Shared().paused.Set(true);
+  const float phase = ribbon.Phase();
+  game.Wait(0.5F);
+  EXPECT_EQ(ribbon.Phase(), phase);
+}
+
+TEST(RibbonTest, TheBuilderHandsARibbonBackAsItsRoutesHaveIt) {
+  MapGame game;
+  auto& connection = game.OnMap<NodeConnectionUI>("Andes to Amazonia");
+  const auto& ribbon = game.OnMap<UIPathRibbonTiled>("Andes to Amazonia");
+  connection.DecreaseActiveUsage();
+  connection.ShowBuilderUsage(true);
+  EXPECT_EQ(ribbon.color, ribbon.buildingColor);
+  connection.ShowBuilderUsage(false);
+  EXPECT_FALSE(ribbon.IsEnabled());
+
+  MapGame::AddRoute("Andes", "Amazonia");
+  connection.ShowBuilderUsage(true);
+  connection.ShowBuilderUsage(false);
+  EXPECT_TRUE(ribbon.IsEnabled());
+  EXPECT_EQ(ribbon.color, ribbon.baseColor.WithAlpha(ribbon.unselectedAlpha));
+  EXPECT_FALSE(game.OnMap<UIPathRibbonTiled>("Amazonia to Andes").IsEnabled());
+}
+
+TEST(RibbonTest, ARouteAddedToAPausedLaboratoryIsDrawnPaused) {
+  MapGame game;
+  MapGame::AddRoute("Andes", "Amazonia").Lab()->SetProductionPaused(true);
+  MapGame::AddRoute("Andes", "Mesoamerica");
+  const auto& ribbon = game.OnMap<UIPathRibbonTiled>("Andes to Mesoamerica");
+  EXPECT_EQ(ribbon.color, ribbon.pausedColor);
+}
+
+TEST(RibbonTest, EveryRibbonJoinsItsAnchorsBetweenTheBarsWhereverTheMapWasWhenItWasLaid) {
+  MapGame game;
+  game.Pinch(2);
+  game.Wait(1);
+  const std::vector<NodeConnectionUI*> connections = game.Map().GetAllBelow<NodeConnectionUI>();
+  std::ranges::for_each(connections, &NodeConnectionUI::IncreaseActiveUsage);
+  game.Pinch(0.3F);
+  game.Wait(2);
+
+  for (const NodeConnectionUI* connection : connections) {
+    SCOPED_TRACE(connection->Owner().name);
+    const auto& points = connection->Owner().Get<UIPathRibbonTiled>()->Centers().Points();
+    EXPECT_TRUE(Near(points.front(), connection->Origin().visualAnchor.WorldPosition()));
+    EXPECT_TRUE(Near(points.back(), connection->Dest().visualAnchor.WorldPosition()));
+    EXPECT_TRUE(
+        std::ranges::all_of(points, [&](Vec2 point) { return game.Map().LocalRect().Contains(point); }));
+  }
+}
+
+TEST(PolylineTest, ResamplesEachStretchAndSurvivesTurningBack) {
+  const game::Polyline line({{0, 0}, {8, 0}, {50, 0}, {36, 0}, {50, 0}});
+  EXPECT_EQ(line.Resampled(0.06F).Points().size(), 1 + 3 + 1 + 1 + 1);
+  EXPECT_EQ(line.TangentAt(2), Vec2(1, 0));
+  EXPECT_EQ(line.TangentAt(3), Vec2(0, 0));
+  EXPECT_EQ(line.PositionAtDistance(57).point, Vec2(43, 0));
+  EXPECT_EQ(line.PositionAtDistance(999).point, Vec2(50, 0));
+}
+
+TEST(PlaneTest, FliesNoseFirstBothWaysStandsStillWhilePausedAndGoesWithItsRoute) {
+  MapGame game;
+  game::Route& route = MapGame::AddRoute("Urals", "Siberia");
+  game.Find<game::UIPathPlaneSpawner>().pingPong = true;
+  const auto plane = [&game] { return game.Map().Find("Plane"); };
+  game.Wait(1);
+  EXPECT_TRUE(Near(plane()->WorldPosition(), MapGame::AnchorOf("Urals")));
+
+  game.Shared().paused.Set(false);
+  game.Wait(1);
+  EXPECT_GT(plane()->WorldPosition().x, MapGame::AnchorOf("Urals").x + 30);
+  EXPECT_GT(plane()->ToWorld().xAxis.x, 0);
+
+  ASSERT_TRUE(game.WaitUntil([&] { return plane() == nullptr; }, 5));
+  game.Shared().paused.Set(true);
+  ASSERT_TRUE(game.WaitUntil([&] { return plane() != nullptr; }, 5.1F));
+  EXPECT_TRUE(Near(plane()->WorldPosition(), MapGame::AnchorOf("Siberia")));
+  EXPECT_LT(plane()->ToWorld().xAxis.x, 0);
+
+  route.Origin()->RemoveLaboratory(false);
+  EXPECT_TRUE(game.Map().Find("Planes")->Children().empty());
+  EXPECT_FALSE(game.OnMap<UIPathRibbonTiled>("Urals to Siberia").IsEnabled());
+}
+
+}  // namespace
+}  // namespace tests
