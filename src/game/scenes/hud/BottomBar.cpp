@@ -33,7 +33,7 @@ class GaugeUi : public Ui {
   }
 
   Color color;
-  BarUi bar{*this, "Bar", place::BottomEdge(0, BarUi::height, 3, gap)};
+  BarUi bar{Group("Bar Room", place::BottomEdge(0, BarUi::height, 3, gap)), "Bar", place::Fill()};
 };
 
 void BuildGauges(Ui row) {
@@ -42,7 +42,7 @@ void BuildGauges(Ui row) {
   const GaugeUi loyalty(row, 0, "loyalty", "HUD_LOYALTY", palette::brass);
   loyalty.AddSlider(shared.loyalty, &shared.loyaltyPrediction).isPredictorSlider = true;
   loyalty.AddSlider(shared.loyalty, &shared.loyaltyPrediction).barGradient = {
-      .low = palette::blood, .high = palette::brass, .from = 0.05F, .to = 0.35F};
+      .low = palette::blood, .high = palette::brass, .from = 0.1F, .to = 0.2F};
 
   const GaugeUi notoriety(row, 1, "notoriety", "HUD_NOTORIETY", palette::notoriety);
   notoriety.AddSlider(shared.notorietyProgress);

@@ -70,7 +70,7 @@ void BuildEndScreen(Ui root, SaveLoadManager& saving) {
   screen.Listen(layer.Catalogue().loseEvent, &EndScreenUI::Defeat);
 
   BuildWaysOut(sheet, screen, saving);
-  layer.Button("View World", place::BottomLeft(pageMargin, pageMargin, 360, metric::touch))
+  layer.Button("View World", place::BottomLeft(24, 8, 360, metric::touch))
       .WithIconBeside("globe", "ENDSCREEN_VIEW_WORLD")
       .OnTap(screen, &EndScreenUI::OnWorldButtonPressed);
 }
