@@ -42,6 +42,24 @@ TEST_F(NoticesTest, ToastsTakeTurnsWhileTheGameIsPaused) {
   EXPECT_EQ(Toast(), "Next event: " + region.GetLocalizedName() + " (High severity)");
 }
 
+TEST_F(NoticesTest, OnlyALostTraitIsToldWithAnIconOfItsOwn) {
+  auto& toasts = game.Find<ToastManager>();
+  const engine::Image& icon = *game.Top().Find("Toast")->GetAllBelow<engine::Image>().front();
+  shared.affinityMobster.Set(1000);
+  toasts.DismissAll();
+  game.Frame();
+
+  shared.affinityMobster.Set(0);
+  EXPECT_TRUE(Toast().starts_with("Trait lost: ")) << Toast();
+  EXPECT_EQ(icon.picture, toasts.lostIcon);
+
+  toasts.DismissAll();
+  shared.affinityMobster.Set(1000);
+  game.Frame();
+  EXPECT_TRUE(Toast().starts_with("Trait gained: ")) << Toast();
+  EXPECT_EQ(icon.picture, toasts.obtainedIcon);
+}
+
 TEST_F(NoticesTest, DismissedToastsMakeWayAtOnce) {
   auto& toasts = game.Find<ToastManager>();
   shared.earlyLongTickEvent.Raise();
