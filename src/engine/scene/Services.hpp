@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/Error.hpp"
+#include "core/TypeName.hpp"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ class Services {
   T& Get() const {
     const auto service = services.find(typeid(T));
     if (service == services.end()) {
-      throw core::Error("The service {} was not provided", typeid(T).name());
+      throw core::Error("The service {} was not provided", core::TypeName(typeid(T)));
     }
     return *static_cast<T*>(service->second);
   }

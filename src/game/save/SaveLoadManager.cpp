@@ -7,6 +7,7 @@
 #include "game/save/MapSaveLoadManager.hpp"
 #include "game/save/RuntimeSaveLoadManager.hpp"
 #include "game/save/UpgradeSaveLoadManager.hpp"
+#include "game/save/fields/FieldSaveLoadManager.hpp"
 #include "game/state/SceneIndex.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Prices.hpp"
@@ -17,7 +18,6 @@ namespace {
 constexpr std::array<std::string_view, 4> stageFiles{
     AtomSaveLoadManager::saveFileName, MapSaveLoadManager::saveFileName, RuntimeSaveLoadManager::saveFileName,
     UpgradeSaveLoadManager::saveFileName};
-constexpr std::string_view fieldsFile = "fields.json";
 
 template <class Kind, class Link>
 void FillIfEmpty(Ref<Link>& link, const Object& scene) {
@@ -78,7 +78,7 @@ void SaveLoadManager::ClearAllSavedData() {
     return std::filesystem::remove(Service<engine::DataFolder>().path / file);
   };
   auto cleared = std::ranges::count_if(stageFiles, remove);
-  cleared += remove(fieldsFile) ? 1 : 0;
+  cleared += remove(FieldSaveLoadManager::saveFileName) ? 1 : 0;
   atomManager->ResetAll();
   core::LogInfo("[SaveLoadManager] Cleared {} save file(s).", cleared);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/TypeName.hpp"
 #include "game/scenes/App.hpp"
 #include "platform/Fonts.hpp"
 #include "platform/PngFiles.hpp"
@@ -39,7 +40,7 @@ class Driver {
   T& Find() {
     const std::vector<T*> found = Top().GetAllBelow<T>();
     if (found.empty()) {
-      throw core::Error("the scene has no {}", typeid(T).name());
+      throw core::Error("the scene has no {}", core::TypeName(typeid(T)));
     }
     return *found.front();
   }
