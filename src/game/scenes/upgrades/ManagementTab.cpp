@@ -84,8 +84,8 @@ void BuildManagementTab(Ui tab) {
   const Ui desk = beside.Group("Desk", place::Center(8, 0, 1256, 932));
   const Ui traits =
       BuildBoard(desk, "Traits", place::TopEdge(0, 452), "UPGRADES_TRAITS", "UPGRADES_TRAITS_HINT");
-  BuildTraitTracks(traits, desk.Paper("Trait Page", place::BottomLeft(0, 0, 612, 460)));
-  BuildConductGrid(BuildBoard(desk, "Conduct", place::BottomRight(0, 0, 624, 460), "UPGRADES_CONDUCT",
+  BuildTraitTracks(traits, desk.Paper("Trait Page", place::BottomRight(0, 0, 612, 460)));
+  BuildConductGrid(BuildBoard(desk, "Conduct", place::BottomLeft(0, 0, 624, 460), "UPGRADES_CONDUCT",
                               "UPGRADES_CONDUCT_HINT"));
   BuildChairmanCard(tab.Panel("Chairman's Card", place::Right(112, 0, 400, 656), palette::paper));
 }
