@@ -39,8 +39,14 @@ RegionShape::RegionShape(Object& owner, std::shared_ptr<const MapLayout> layout,
 }
 
 void RegionShape::SetOutlined(bool value) {
-  if (!std::exchange(outlined, value) && outlined) {
-    Owner().SetParent(*Owner().Parent());
+  if (std::exchange(outlined, value) == value) {
+    return;
+  }
+  Object& sheet = *Owner().Parent();
+  for (const RegionShape* shape : sheet.GetAllBelow<RegionShape>()) {
+    if (shape->outlined) {
+      shape->Owner().SetParent(sheet);
+    }
   }
 }
 
