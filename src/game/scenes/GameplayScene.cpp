@@ -7,6 +7,7 @@
 #include "game/scenes/actions/Canvases.hpp"
 #include "game/scenes/actions/ConfirmPanels.hpp"
 #include "game/scenes/actions/RouteBuilder.hpp"
+#include "game/scenes/chairman/Creation.hpp"
 #include "game/scenes/event_dialog/EventDialog.hpp"
 #include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
@@ -48,6 +49,7 @@ void BuildGameplayScene(Object& root) {
   BuildNotices(layers);
   BuildEndScreen(root, saving);
 
+  saving.creationScreen = &BuildCreation(root);
   FadeInScene(root);
 }
 
