@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <map>
+
+#include "core/Strings.hpp"
+#include "game/events/PassiveEffect.hpp"
+#include "game/save/AtomSaveLoadManager.hpp"
+#include "game/save/SaveLoadManager.hpp"
+#include "game/world/GameManager.hpp"
+#include "support/LogRecorder.hpp"
+#include "support/TestGame.hpp"
+
+namespace game {
+namespace {
+
+using testing::Contains, testing::HasSubstr, testing::IsEmpty, testing::Not;
+
+constexpr std::array saveFiles{"atoms_save.json", "runtime_save.json", "regions_save.json",
+                               "upgrades_save.json"};
+
+class SaveTest : public testing::Test, public tests::TestGame {
+ protected:
+  SaveTest() : TestGame({.frameSeconds = 0.1F}) {}
+
+  static Region& Named(std::string_view name) { return *GameManager::FindRegionByName(name); }
+
+  void PlayARichGame() {
+    Play("steps/rich_game.play");
+    Shared().currentYear.Set(2000);  // Past every dated event.
+    Named("East Africa").control = 0.99F;
+    Named("Amazonia").control = 0.85F;
+    Ticks(40);
+    Tap("Pause");
+  }
+
+  std::map<std::string, std::string> Files() {
+    std::map<std::string, std::string> files;
+    for (const char* name : saveFiles) {
+      files[name] = core::ReadTextFile(DataFolder() / name);
+    }
+    return files;
+  }
+
+  std::map<std::string, std::string> Save() {
+    Find<SaveLoadManager>().SaveAll();
+    return Files();
+  }
+
+  // Starts a fresh app on exactly these files.
+  void ContinueFrom(const std::map<std::string, std::string>& files) {
+    Relaunch();
+    for (const auto& [name, text] : files) {
+      core::WriteFile(DataFolder() / name, text);
+    }
+    Tap("Continue");
+  }
+
+  std::vector<float> EconomyAfter(int ticks) {
+    const int last = Shared().ticksRun.Value() + ticks;
+    Tap("Play");
+    Ticks(last - Shared().ticksRun.Value());
+    std::vector<float> figures{Shared().currentMoney.Value() / 1e5F, Shared().loyalty.Value(),
+                               static_cast<float>(Shared().totalRegionsSecured.Value())};
+    for (const Region* region : GameManager::GetAllRegions()) {
+      figures.insert(figures.end(), {region->control, region->policeSeverity, region->cartelSeverity});
+    }
+    return figures;
+  }
+
+  tests::LogRecorder log;
+};
+
+TEST_F(SaveTest, AContinuedGameGoesOnAsTheOneThatWasLeft) {
+  PlayARichGame();
+  const auto files = Save();
+  const std::vector<float> unbroken = EconomyAfter(200);
+
+  ContinueFrom(files);
+  EXPECT_TRUE(Named("East Africa").IsSecured());
+  EXPECT_TRUE(Named("East Africa").regionLocalLab);
+  EXPECT_EQ(Named("Central Africa").regionLab->upgradeLevel, 1);
+  EXPECT_EQ(Shared().routeCount.Value(), 2);
+
+  // Presence is not stored, so the first day of a continued game sees none.
+  constexpr float oneDaysDrift = 0.003F;
+  EXPECT_THAT(EconomyAfter(200), testing::Pointwise(testing::FloatNear(oneDaysDrift), unbroken));
+  EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SaveTest, SavingWhatWasJustLoadedGivesTheSameFiles) {
+  PlayARichGame();
+  const float playTime = Shared().playTime.Value();
+  const auto files = Save();
+  ContinueFrom(files);
+  Shared().playTime.Set(playTime);
+  EXPECT_EQ(Save(), files);
+}
+
+TEST_F(SaveTest, FilesKeepTheirKeysTheirTextFormsAndTheirByteOrderMark) {
+  PlayARichGame();
+  Shared().currentMoney.Set(12345678);
+  auto files = Save();
+  EXPECT_THAT(files["atoms_save.json"], HasSubstr(R"("atomName": "currentMoney",
+      "typeName": "float",
+      "value": "1.234568E+07")"));
+  EXPECT_THAT(files["atoms_save.json"],
+              Not(testing::ContainsRegex(R"("(paused|routeCount|navigationRoute)\")")));
+  EXPECT_THAT(files["runtime_save.json"],
+              HasSubstr(R"("PrefabType:Laboratory\nRegionId:Central Africa\n1\n0\n")"));
+  EXPECT_THAT(files["runtime_save.json"],
+              HasSubstr(R"("PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nEast Africa\n")"));
+  for (const char* name : saveFiles) {
+    EXPECT_EQ(file_size(DataFolder() / name), core::byteOrderMark.size() + files[name].size()) << name;
+  }
+}
+
+TEST_F(SaveTest, ASaveFromTheFirstReleaseStillLoads) {
+  std::map<std::string, std::string> files;
+  for (const char* name : saveFiles) {
+    files[name] = core::ReadTextFile(core::Path(TESTS_FOLDER) / "fixtures/save_1_0" / name);
+  }
+  ContinueFrom(files);
+  EXPECT_EQ(Shared().labCount.Value(), 2);
+  EXPECT_EQ(Named("Central Africa").regionLab->GetRoute(0).Destination(), &Named("Amazonia"));
+  EXPECT_TRUE(Shared().seaRoutesEnabled.Value());
+  EXPECT_THAT(log.errors, IsEmpty());
+  EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST_F(SaveTest, ARunningTimedEffectIsLeftOutOfTheSaveButNotOutOfTheGame) {
+  const float demand = Named("Andes").localDemand;
+  Named("Andes").Owner().Add<PassiveEffect>().Init(PassiveEffect::Effect::DEMAND, 1, 100);
+  const auto files = Save();
+  EXPECT_EQ(Named("Andes").localDemand, demand + 1);
+  ContinueFrom(files);
+  EXPECT_EQ(Named("Andes").localDemand, demand);
+}
+
+TEST_F(SaveTest, ABadFileIsNamedInTheLogAndTheOthersStillLoad) {
+  PlayARichGame();
+  const auto good = Save();
+  const std::pair<std::string, std::string> cases[] = {
+      {"upgrades_save.json", ""},
+      {"upgrades_save.json", R"({"records": [{"key": 7}]})"},
+      {"regions_save.json", good.at("regions_save.json").substr(0, 200)},
+      {"regions_save.json", "{\"records\": [{\"key\": \"\xFF\xFE\"}]}"},
+      {"runtime_save.json", std::string(100000, '[')},
+      {"runtime_save.json", "{\"entries\": []}" + std::string(1000000, ' ')},
+  };
+  for (const auto& [name, text] : cases) {
+    auto files = good;
+    files[name] = text;
+    log.warnings.clear();
+    ContinueFrom(files);
+    EXPECT_THAT(log.warnings, Contains(HasSubstr(name)));
+    EXPECT_TRUE(Shared().seaRoutesEnabled.Value());
+    EXPECT_EQ(Shared().labCount.Value(), std::ssize(GameManager::GetAllLabs()));
+    EconomyAfter(2);
+  }
+}
+
+TEST_F(SaveTest, ABadEntryIsSkippedAndThoseAfterItStillLoad) {
+  auto files = Save();
+  files["atoms_save.json"] = core::ToJson(AtomSaveData{{{"selectedPersonality", "int", "1"},
+                                                        {"loyalty", "float", "NaN"},
+                                                        {"loyalty", "vector", "1"},
+                                                        {"loyalty", "", ""},
+                                                        {"unheardOf", "int", "1"},
+                                                        {"labCount", "int", "1"}}});
+  files["runtime_save.json"] = R"({"entries": [
+      {"data": "PrefabType:Route\nRegionId:Urals\nUrals\nSiberia\n"},
+      {"data": "PrefabType:Route\nRegionId:Andes\nAndes\n"},
+      {"data": "PrefabType:Route\nRegionId:Andes\nAndes\nSouth Pacific\n"},
+      {"data": "PrefabType:Route\nRegionId:Andes\nAndes\nNowhere\nAmazonia\n"},
+      {"data": "PrefabType: Laboratory\nRegionId:Urals\n"},
+      {"data": "PrefabType:Laboratory\nRegionId:Atlantis\n1\n0\n"},
+      {"data": "PrefabType:Laboratory\nRegionId:Andes\n1,5\n0\n"},
+      {"data": "PrefabType:Laboratory\nRegionId:Andes\n3\n0\n"}]})";
+  ContinueFrom(files);
+
+  EXPECT_EQ(Shared().loyalty.Value(), Shared().loyalty.Initial());
+  EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("'NaN'")));
+  EXPECT_THAT(log.errors, testing::AllOf(testing::SizeIs(8), testing::Each(HasSubstr("_save.json"))));
+  EXPECT_EQ(Named("Andes").regionLab->baseProduction, 1.5F);
+  EXPECT_EQ(Top().GetAllBelow<IRuntimeSaveable>().size(), 2);
+  EXPECT_EQ(Shared().routeCount.Value(), 1);
+}
+
+TEST_F(SaveTest, AFailedWriteLeavesTheEarlierSaveWholeAndIsNotCalledSaved) {
+  const auto earlier = Save();
+  for (const std::string name : saveFiles) {
+    create_directory(DataFolder() / (name + ".tmp"));
+  }
+  Shared().currentMoney.Set(1);
+  log.infos.clear();
+  EXPECT_EQ(Save(), earlier);
+  EXPECT_THAT(log.errors,
+              testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("[SaveIO] Failed to write"))));
+  EXPECT_THAT(log.infos, IsEmpty());
+}
+
+TEST_F(SaveTest, ContinueNeedsAllFourFilesAndTheMenuNeverWritesOne) {
+  Relaunch();
+  remove(DataFolder() / "regions_save.json");
+  Suspend();
+  Relaunch();
+  EXPECT_FALSE(CanTap("Continue"));
+}
+
+}  // namespace
+}  // namespace game
