@@ -35,7 +35,7 @@ void BuildGameplayScene(Object& root) {
   CanvasManager& canvases = BuildCanvasManager(layers, map.marks);
   canvases.clearSelectedRegionButton = &map.sea;
 
-  BuildRegionPanel(layers.regionPanel, canvases, BuildConfirmPanels(layers.confirm));
+  map.MakeWayFor(BuildRegionPanel(layers.regionPanel, canvases, BuildConfirmPanels(layers.confirm)));
   BuildRouteBuilder(layers, world, map);
 
   const TopBar topBar = BuildTopBar(layers.hud);

@@ -7,6 +7,7 @@
 #include "game/ui/map/Sea.hpp"
 #include "game/ui/map/camera/CameraMovement.hpp"
 #include "game/ui/map/camera/ElementScaler.hpp"
+#include "game/ui/map/camera/MapSidestep.hpp"
 #include "game/ui/map/camera/ScaleManager.hpp"
 
 namespace game {
@@ -18,11 +19,14 @@ Ui GestureLayer(Ui parent, std::string name, Layer layer) {
   return group;
 }
 
-// Nothing is drawn behind the bars, which would only hide it again.
+// Nothing is drawn behind the bars, which would only hide it again, until they go at the end of the game.
 Ui WindowBetweenBars(Ui parent, std::string name, Layer layer) {
   const Ui window = GestureLayer(parent, std::move(name), layer);
   window->placement = place::Fill(0, metric::barHeight, 0, metric::barHeight);
-  window.Add<engine::Mask>();
+  auto& mask = window.Add<engine::Mask>();
+  for (VoidEvent* ending : {&window.Catalogue().winEvent, &window.Catalogue().loseEvent}) {
+    mask.Listen(*ending, [&mask] { mask.SetEnabled(false); });
+  }
   return window;
 }
 
@@ -31,7 +35,8 @@ Ui BuildCamera(Ui window, const MapLayout& layout) {
   constexpr float chairmanWidth = 452;
   constexpr float regionPanelWidth = 912;
   const Ui clearArea = window.Group("Clear Area", place::Fill(chairmanWidth, 0, regionPanelWidth, 0));
-  const Ui map = window.Group("Map", {.size = layout.rect.Size() - Vec2{0, 2 * metric::barHeight}});
+  const Ui map =
+      window.Group("Map Mount").Group("Map", {.size = layout.rect.Size() - Vec2{0, 2 * metric::barHeight}});
 
   // With their product near 1, the map spreads as the fingers do.
   auto& zoom = window.Add<ScaleManager>();
@@ -72,6 +77,10 @@ Ui WorldMap::AddOverlay(Ui layer) const {
   const Ui sheet = window.Group("Sheet", map->placement);
   sheet.Add<MapFollower>(*map);
   return sheet;
+}
+
+void WorldMap::MakeWayFor(const Object& panel) const {
+  map->Parent()->Add<MapSidestep>(panel);
 }
 
 RegionShape& WorldMap::AddRegionButton(Ui sheet, const Region& region) const {

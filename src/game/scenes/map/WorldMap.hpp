@@ -19,6 +19,9 @@ struct WorldMap {
   // It keeps taps from the map, and lets drags and pinches through.
   Ui AddOverlay(Ui layer) const;
 
+  // Keeps the selected region out from under a panel that slides in from the right.
+  void MakeWayFor(const Object& panel) const;
+
   // A region's shape in its own colour, on an object of its name that also carries a Button.
   RegionShape& AddRegionButton(Ui sheet, const Region& region) const;
 };

@@ -148,7 +148,7 @@ RegionPanelUI::BiomePictures LoadBiome(Ui ui, const std::string& biome) {
 
 }  // namespace
 
-void BuildRegionPanel(Ui layer, CanvasManager& canvases, const ConfirmPanels& confirm) {
+Ui BuildRegionPanel(Ui layer, CanvasManager& canvases, const ConfirmPanels& confirm) {
   const Ui frame = layer.Group(
       "Region Panel", place::RightEdge(0, railWidth + pageWidth, metric::barHeight, metric::barHeight));
   const Ui panel = frame.Group("Sliding Panel");
@@ -182,6 +182,7 @@ void BuildRegionPanel(Ui layer, CanvasManager& canvases, const ConfirmPanels& co
   fold.OnTap(regionPanel, &RegionPanelUI::OnHideShowButtonPressed);
   canvases.screens.openRegionPanel = [&regionPanel] { regionPanel.OnOpenPanel(); };
   canvases.screens.hideRegionPanel = [&regionPanel] { regionPanel.OnHidePanel(); };
+  return panel;
 }
 
 }  // namespace game

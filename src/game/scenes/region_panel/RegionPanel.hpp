@@ -6,6 +6,7 @@
 namespace game {
 
 // The panel of the selected region. Whatever in it costs or refunds money opens one of `confirm`.
-void BuildRegionPanel(Ui layer, CanvasManager& canvases, const ConfirmPanels& confirm);
+// Returns the part that slides in and out.
+Ui BuildRegionPanel(Ui layer, CanvasManager& canvases, const ConfirmPanels& confirm);
 
 }  // namespace game

@@ -36,7 +36,7 @@ void CameraMovement::OnZoom(float zoom) {
 core::Rect CameraMovement::AreaToCover() const {
   constexpr float freelyMovingZoom = 1.2F;
   const float freedom = core::Clamp01((gameScale.Value() - 1) / (freelyMovingZoom - 1));
-  const core::Rect home = screenRect.LocalRect();
+  const core::Rect home = screenRect.LocalRect().Moved(screenRect.Parent()->WorldPosition());
   const core::Rect canvas = canvasRect.WorldRect();
   return {core::Lerp(home.min, canvas.min, freedom), core::Lerp(home.max, canvas.max, freedom)};
 }
