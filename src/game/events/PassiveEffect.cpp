@@ -1,6 +1,6 @@
 #include "game/events/PassiveEffect.hpp"
 
-#include "game/world/GameManager.hpp"
+#include <utility>
 
 namespace game {
 
@@ -36,6 +36,12 @@ void PassiveEffect::Tick() {
   }
 }
 
+void PassiveEffect::Lift(TimedEffectsLifted& lifted) {
+  if (float* value = ChangedValue(); value != nullptr && IsCountingDown()) {
+    lifted.Replace(*value, *value - effectValue);
+  }
+}
+
 float* PassiveEffect::ChangedValue() const {
   if (!target) {
     return nullptr;
@@ -51,24 +57,6 @@ float* PassiveEffect::ChangedValue() const {
       return &target->localDemand;
     default:
       return nullptr;
-  }
-}
-
-TimedEffectsLifted::TimedEffectsLifted() {
-  for (const Region* region : GameManager::GetAllRegions()) {
-    for (const PassiveEffect* effect : region->Owner().GetAllBelow<PassiveEffect>()) {
-      if (float* value = effect->ChangedValue(); value != nullptr && effect->IsCountingDown()) {
-        originals.emplace_back(value, *value);
-        *value -= effect->effectValue;
-      }
-    }
-  }
-}
-
-// Backwards, so that a value lifted twice ends as it first was.
-TimedEffectsLifted::~TimedEffectsLifted() {
-  for (; !originals.empty(); originals.pop_back()) {
-    *originals.back().first = originals.back().second;
   }
 }
 

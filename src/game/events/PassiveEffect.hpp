@@ -1,17 +1,15 @@
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include "game/content/PassiveEffectLibrary.hpp"
 #include "game/world/Region.hpp"
 #include "game/world/TickBehavior.hpp"
+#include "game/world/TimedEffect.hpp"
 
 namespace game {
 
 // An amount added to a region or its laboratory, and taken back when its days are up. It sits on the
 // region's object.
-class PassiveEffect final : public TickBehavior {
+class PassiveEffect final : public TickBehavior, public TimedEffect {
  public:
   using Effect = PassiveEffectData::Effect;
   using TickBehavior::TickBehavior;
@@ -22,10 +20,9 @@ class PassiveEffect final : public TickBehavior {
   void Apply();
   void Remove();
   void Tick() override;
+  void Lift(TimedEffectsLifted& lifted) override;
 
  private:
-  friend class TimedEffectsLifted;
-
   void OnEnable() override { Apply(); }
   void OnDisable() override { Remove(); }
 
@@ -41,20 +38,6 @@ class PassiveEffect final : public TickBehavior {
   bool applied = false;
   Ref<Region> target;
   Ref<Laboratory> targetLab;  // The one that stood when the effect was applied, never its successor.
-};
-
-// While one lives, regions and laboratories read as if every timed effect had run out; afterwards they have
-// their exact values back. Effects are not saved, so a save made without it would keep their changes for
-// good.
-class TimedEffectsLifted {
- public:
-  TimedEffectsLifted();
-  TimedEffectsLifted(const TimedEffectsLifted&) = delete;
-  TimedEffectsLifted& operator=(const TimedEffectsLifted&) = delete;
-  ~TimedEffectsLifted();
-
- private:
-  std::vector<std::pair<float*, float>> originals;
 };
 
 }  // namespace game

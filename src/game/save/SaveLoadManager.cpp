@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/events/PassiveEffect.hpp"
 #include "game/save/MapSaveLoadManager.hpp"
 #include "game/save/RuntimeSaveLoadManager.hpp"
 #include "game/save/UpgradeSaveLoadManager.hpp"
@@ -11,6 +10,7 @@
 #include "game/state/SceneIndex.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Prices.hpp"
+#include "game/world/TimedEffect.hpp"
 
 namespace game {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/services/Settings.hpp"
 #include "game/world/Laboratory.hpp"
 #include "game/world/Region.hpp"
+#include "game/world/TimedEffect.hpp"
 
 namespace game {
 namespace {
@@ -44,6 +45,16 @@ Region* GameManager::FindRegionByName(std::string_view name) {
   const std::vector<Region*> regions = GetAllRegions();
   const auto region = std::ranges::find(regions, name, &Region::RegionName);
   return region != regions.end() ? *region : nullptr;
+}
+
+std::vector<TimedEffect*> GameManager::GetAllTimedEffects() {
+  std::vector<TimedEffect*> effects;
+  for (TickBehavior* behavior : tickBehaviors.Entries()) {
+    if (auto* effect = dynamic_cast<TimedEffect*>(behavior)) {
+      effects.push_back(effect);
+    }
+  }
+  return effects;
 }
 
 bool GameManager::CheckWinCondition() {

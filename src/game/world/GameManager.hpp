@@ -8,6 +8,7 @@
 namespace game {
 
 class Laboratory;
+class TimedEffect;
 
 // The game loop. Each tick is one day: the world takes its turn, the next event draws nearer, the books are
 // kept, and the game may be won or lost.
@@ -24,6 +25,8 @@ class GameManager final : public GameComponent {
   static std::vector<Region*> GetAllRegions();
   static std::vector<Laboratory*> GetAllLabs();
   static Region* FindRegionByName(std::string_view name);
+
+  static std::vector<TimedEffect*> GetAllTimedEffects();
 
   static bool CheckWinCondition();
   bool CheckLoseCondition() const;
