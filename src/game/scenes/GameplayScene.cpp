@@ -8,6 +8,7 @@
 #include "game/scenes/actions/ConfirmPanels.hpp"
 #include "game/scenes/actions/RouteBuilder.hpp"
 #include "game/scenes/chairman/Creation.hpp"
+#include "game/scenes/chairman/PatronPanel.hpp"
 #include "game/scenes/event_dialog/EventDialog.hpp"
 #include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
@@ -28,7 +29,7 @@ void BuildGameplayScene(Object& root) {
   const GameplayLayers layers(root);
   layers.rules.Add<GameManager>();
   SaveLoadManager& saving = BuildSaving(layers.rules);
-  layers.rules.Add<EventManager>();
+  auto& events = layers.rules.Add<EventManager>();
 
   const World world = BuildWorld(layers.rules);
   const WorldMap map = BuildWorldMap(layers, world);
@@ -40,6 +41,7 @@ void BuildGameplayScene(Object& root) {
 
   const TopBar topBar = BuildTopBar(layers.hud);
   BuildBottomBar(layers.hud, topBar);
+  BuildPatronPanel(layers, canvases, events);
   BuildSettings(root, topBar.settings, [&saving] { saving.SaveAndQuit(); });
   BuildUpgradeScreen(layers, canvases);
 

@@ -27,12 +27,6 @@ void ShareOutTokens(Shared& shared, core::Random& random) {
   shared.affinitySubterfuge.Add(static_cast<float>(places - 1 - high));
 }
 
-void ThrowOffTheLaw(Shared& shared) {
-  FloatVariable& threat =
-      shared.notorietyProgress.Value() < 1 ? shared.notorietyProgress : shared.captureProgress;
-  threat.Set(std::max(threat.Value() - shared.schemerNotorietyLossOnControlled.Value(), 0.0F));
-}
-
 void WinLoyalty(Shared& shared) {
   shared.loyalty.Set(
       std::min(shared.loyalty.Value() + shared.subterfugeLoyaltyGainOnControlled.Value(), 1.0F));
@@ -46,7 +40,7 @@ void PaySecuringBonus(Shared& shared, core::Random& random) {
       ShareOutTokens(shared, random);
       break;
     case Personality::SCHEMER:
-      ThrowOffTheLaw(shared);
+      ThrowOffTheLaw(shared, shared.schemerNotorietyLossOnControlled.Value());
       break;
     case Personality::SUBTERFUGE:
       WinLoyalty(shared);
@@ -54,6 +48,12 @@ void PaySecuringBonus(Shared& shared, core::Random& random) {
     case Personality::NONE:
       break;
   }
+}
+
+void ThrowOffTheLaw(Shared& shared, float amount) {
+  FloatVariable& threat =
+      shared.notorietyProgress.Value() < 1 ? shared.notorietyProgress : shared.captureProgress;
+  threat.Set(std::max(threat.Value() - amount, 0.0F));
 }
 
 }  // namespace game

@@ -9,4 +9,7 @@ namespace game {
 // schemer, loyalty for a master of subterfuge.
 void PaySecuringBonus(Shared& shared, core::Random& random);
 
+// Lowers notoriety or, once that is full, the progress of the capture.
+void ThrowOffTheLaw(Shared& shared, float amount);
+
 }  // namespace game

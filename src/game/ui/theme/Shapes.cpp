@@ -58,6 +58,13 @@ void SlantedShape::Draw(engine::Painter& painter) {
   }
 }
 
+void CornerTab::Draw(engine::Painter& painter) {
+  constexpr float cut = 18;
+  const auto [min, max] = painter.Bounds();
+  painter.FillPolygon({min, {max.x, min.y}, {max.x, max.y - cut}, {max.x - cut, max.y}, {min.x, max.y}},
+                      color);
+}
+
 void Ruling::Draw(engine::Painter& painter) {
   const auto [min, max] = painter.Bounds();
   for (int line = 1; line <= core::FloorToInt((max.y - min.y) / step); ++line) {

@@ -37,6 +37,14 @@ class SlantedShape final : public engine::Graphic {
   float rightLean;
 };
 
+// A tab that stands in the screen's bottom left corner, with its top right corner cut off.
+class CornerTab final : public engine::Graphic {
+ public:
+  CornerTab(engine::Object& owner, Color fill) : Graphic(owner) { color = fill; }
+
+  void Draw(engine::Painter& painter) override;
+};
+
 // Level lines at even steps down from the top, as on a page of an account book.
 class Ruling final : public engine::Graphic {
  public:

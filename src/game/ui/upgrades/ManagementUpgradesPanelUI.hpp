@@ -3,6 +3,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/state/GameComponent.hpp"
+#include "game/ui/creation/PatronSelectorUI.hpp"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class ManagementUpgradesPanelUI final : public GameComponent {
 
  private:
   void OnStart() override {
-    const auto portraits = Service<engine::Resources>().LoadPictures("Patrons");
+    const auto portraits = Service<engine::Resources>().LoadPictures(PatronSelectorUI::patronDataPath);
     const auto chosen = static_cast<std::size_t>(selectedPatron.Value());
     patronPortrait.picture = portraits.at(chosen < portraits.size() ? chosen : 0);
     patronNameText.Set(patronName.Value());

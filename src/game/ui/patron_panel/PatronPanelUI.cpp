@@ -1,0 +1,46 @@
+#include "game/ui/patron_panel/PatronPanelUI.hpp"
+
+#include <algorithm>
+
+#include "game/ui/creation/PatronSelectorUI.hpp"
+
+namespace game {
+
+void PatronPanelUI::OnHidePanel() {
+  view.hidePanelTween.PlayForwardById(hideTweenId);
+  panelHidden = true;
+}
+
+void PatronPanelUI::OnOpenPanel() {
+  view.hidePanelTween.PlayBackwardsById(hideTweenId);
+  panelHidden = false;
+}
+
+void PatronPanelUI::OnPersonalityChanged(int personality) {
+  const Personality shown = std::max(static_cast<Personality>(personality), Personality::MOBSTER);
+  for (const Personality owner : allPersonalities) {
+    view.abilityRacks.at(static_cast<std::size_t>(owner))->SetActive(owner == shown);
+  }
+  view.rerollButton.SetActive(shown == Personality::MOBSTER);
+  ShowPortrait();
+}
+
+void PatronPanelUI::OnStart() {
+  Watch(selectedPersonality, &PatronPanelUI::OnPersonalityChanged);
+  Listen(selectedPatron.changed, &PatronPanelUI::ShowPortrait);
+  Listen(eventOpen.changed, &PatronPanelUI::OnEventOpenChanged);
+}
+
+// Read afresh, since an event that was waiting may have opened on hearing that the last one closed.
+void PatronPanelUI::OnEventOpenChanged() {
+  eventOpen.Value() ? OnHidePanel() : OnOpenPanel();
+}
+
+void PatronPanelUI::ShowPortrait() {
+  const auto portraits = Service<engine::Resources>().LoadPictures(PatronSelectorUI::patronDataPath);
+  const auto look = static_cast<std::size_t>(std::max(SelectedPersonality(shared), Personality::MOBSTER));
+  const auto patron = static_cast<std::size_t>(selectedPatron.Value());
+  view.portrait.picture = portraits.at(patron < portraits.size() - look ? patron + look : look);
+}
+
+}  // namespace game
