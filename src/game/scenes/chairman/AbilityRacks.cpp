@@ -31,7 +31,7 @@ Object& BuildCooldownCover(Ui button) {
 
 template <class Ability, class... Links>
 Ability& AddAbility(const ButtonUi& button, const AbilityLook& look, AbilityHintUI& hint, Links&... links) {
-  auto& ability = button.Add<Ability>(button.button, BuildCooldownCover(button), links...);
+  auto& ability = button.Add<Ability>(button.button, BuildCooldownCover(*button), links...);
   button.OnTap([&shared = button.Catalogue(), &object = *button] { shared.abilitySelected.Raise(object); });
   hint.ExplainRefusalsOf(ability, look.summary);
   return ability;
