@@ -21,6 +21,7 @@ void BuildToasts(Ui layer) {
   const Ui badge = toast.Group("Badge", place::LeftEdge(0, badgeWidth));
   badge.Add<CutShape>(palette::blood, cut);
   badge.Line(place::RightEdge(0, cut), palette::blood);
+  toast.Group("Rim").Add<CutShape>(palette::blood, cut).rimWidth = 4;
   auto& icon = badge.Icon("", place::Center(0, 0, 50, 50));
   auto& text =
       toast.Label(place::Fill(badgeWidth + 24, 0, metric::padding, 0), type::strong.In(palette::ink));
