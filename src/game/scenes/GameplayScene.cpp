@@ -37,11 +37,11 @@ void BuildGameplayScene(Object& root) {
   canvases.clearSelectedRegionButton = &map.sea;
 
   map.MakeWayFor(BuildRegionPanel(layers.regionPanel, canvases, BuildConfirmPanels(layers.confirm)));
-  BuildRouteBuilder(layers, world, map);
+  RouteBuilderUI& routeBuilder = BuildRouteBuilder(layers, world, map);
 
   const TopBar topBar = BuildTopBar(layers.hud);
   BuildBottomBar(layers.hud, topBar);
-  BuildPatronPanel(layers, canvases, events);
+  routeBuilder.labManagementCanvas = &BuildPatronPanel(layers, canvases, events);
   BuildSettings(root, topBar.settings, [&saving] { saving.SaveAndQuit(); });
   BuildUpgradeScreen(layers, canvases);
 

@@ -84,7 +84,7 @@ void MakeWayDuringEvents(Ui corner, Object& eventControls) {
 
 }  // namespace
 
-void BuildPatronPanel(const GameplayLayers& layers, CanvasManager& canvases, EventManager& events) {
+Object& BuildPatronPanel(const GameplayLayers& layers, CanvasManager& canvases, EventManager& events) {
   AbilityHintUI& hint = BuildAbilityHint(layers.hud);
   const Ui eventControls = layers.hud.Group("Event Abilities");
   const Ui corner = layers.hud.Group("Patron Corner");
@@ -105,6 +105,7 @@ void BuildPatronPanel(const GameplayLayers& layers, CanvasManager& canvases, Eve
   patron.Listen(BuildFoldHandle(tab).clicked, &PatronPanelUI::OnHideShowButtonPressed);
 
   BuildAbilityConfirmPanel(layers.confirm);
+  return corner;
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 // The chairman's portrait and abilities, over the left end of the bottom bar, and the panel that confirms
-// them.
-void BuildPatronPanel(const GameplayLayers& layers, CanvasManager& canvases, EventManager& events);
+// them. Returns the corner of the screen that they take up.
+Object& BuildPatronPanel(const GameplayLayers& layers, CanvasManager& canvases, EventManager& events);
 
 }  // namespace game
