@@ -20,6 +20,7 @@ class UpgradeTile final : public engine::Graphic {
   // Takes the icon that the record names and lends it to the record. The tile is named after the record's
   // file, without the number that orders the files.
   void Bind(Upgrade& shown);
+  const Upgrade* BoundUpgrade() const { return upgrade; }
   void ShowOwned(bool value);
   bool ShowsOwned() const { return ownedMarks.IsActive(); }
 
