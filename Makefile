@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := $(if $(filter release,$(PRESET)),build,build/$(PRESET))
 
-.PHONY: all run test lint spelling format packages clean
+.PHONY: all run test balance lint spelling format packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
@@ -14,6 +14,10 @@ run: $(BUILD)/build.ninja
 
 test: all
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+balance: $(BUILD)/build.ninja
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target balance
+	$(BUILD)/bin/balance --jobs $(JOBS)
 
 lint: $(BUILD)/build.ninja
 	tools/setup/install-packages lint

@@ -1,0 +1,101 @@
+#include "balance/players/Hands.hpp"
+
+#include <ranges>
+
+#include "game/content/Upgrade.hpp"
+#include "game/world/Route.hpp"
+
+namespace balance {
+
+void Hands::StartGame(game::Personality personality) {
+  constexpr float longestFade = 5;
+  driver.Tap("New Game");
+  driver.Tap("Skip Tutorial");
+  driver.WaitUntil([&] { return driver.CanTap("Name"); }, longestFade);
+  for (int turn = 0; turn < static_cast<int>(personality); ++turn) {
+    driver.Tap("Next Personality");
+  }
+  driver.Tap("Name");
+  driver.Type("Augustus");
+  driver.Tap("Start");
+}
+
+void Hands::BuildLaboratory(const game::Region& region) {
+  Errand(&region, [&] { TapAndConfirm("Build Laboratory"); });
+}
+
+void Hands::UpgradeLaboratory(const game::Region& region) {
+  Errand(&region, [&] { TapAndConfirm("Upgrade Laboratory"); });
+}
+
+void Hands::AddRoute(const game::NodePath& path) {
+  Errand(path.front()->GetRegion(), [&] {
+    driver.Tap("Add Route");
+    DrawPath(path);
+  });
+}
+
+void Hands::Reroute(const game::Route& route, const game::NodePath& path) {
+  Errand(route.Destination(), [&] {
+    driver.Tap("Reroute");
+    for (int hop = 0; hop < route.NodesTraversed(); ++hop) {
+      driver.Tap("Undo");
+    }
+    DrawPath(path);
+  });
+}
+
+void Hands::RemoveRoute(const game::Route& route) {
+  Errand(route.Destination(), [&] { TapAndConfirm("Remove Route"); });
+}
+
+void Hands::Buy(const game::UpgradeTile& tile) {
+  Errand(nullptr, [&] {
+    const bool forMoney = tile.BoundUpgrade()->costType == game::Upgrade::CostType::MONEY;
+    driver.Tap("Upgrades");
+    driver.TryTap(forMoney ? "Production Tab" : "Management Tab");
+    driver.Tap(tile.Owner().name);
+    driver.Tap("Buy");
+    driver.Tap("Close Upgrades");
+  });
+}
+
+void Hands::UseAbility(std::string_view name, const game::Region* region) {
+  Errand(region, [&] { TapAndConfirm(name); });
+}
+
+void Hands::Answer(int response) {
+  driver.Tap(ResponseName(response));
+  driver.Tap(ResponseName(response));
+}
+
+void Hands::Reroll() {
+  TapAndConfirm("Reroll");
+}
+
+// An errand that ends in an event cannot start the clock, which is left to whoever answers it.
+void Hands::Errand(const game::Region* region, const std::function<void()>& taps) {
+  driver.Tap("Pause");
+  if (region != nullptr) {
+    driver.Tap(region->RegionName());
+  }
+  taps();
+  driver.TryTap("Play");
+}
+
+// Seas are crossed by tapping the far coast.
+void Hands::DrawPath(const game::NodePath& path) {
+  for (const game::Node* node : path | std::views::drop(1)) {
+    if (const game::Region* region = node->GetRegion()) {
+      driver.Tap(region->RegionName());
+    }
+  }
+  TapAndConfirm("Confirm Route");
+}
+
+void Hands::TapAndConfirm(std::string_view name) {
+  driver.Tap(name);
+  driver.Tap("Confirm");
+}
+
+}  // namespace balance
