@@ -2,6 +2,7 @@
 
 #include "core/Files.hpp"
 #include "engine/services/Device.hpp"
+#include "engine/services/SystemInfo.hpp"
 
 namespace platform {
 
@@ -10,6 +11,8 @@ core::Path AssetFolder();
 
 // The user's folder for this game; created when missing.
 core::Path UserDataFolder();
+
+engine::SystemInfo DescribeSystem(std::string appVersion);
 
 class SystemDevice final : public engine::Device {
  public:
