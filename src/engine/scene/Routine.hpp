@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -58,6 +59,11 @@ class [[nodiscard]] Routine {
 
   Coroutine coroutine;
 };
+
+inline Routine RunNextFrame(std::function<void()> action) {
+  co_await NextFrame{};
+  action();
+}
 
 // Names a started routine. A routine that stops itself runs on to its next wait and ends there.
 class RoutineHandle {

@@ -111,6 +111,8 @@ void SceneTree::ReplaceScene(int index) {
   sceneRoot->Destroy();
   FreeDestroyed();
   sceneRoot = &top.AddChild("Scene", place::Fill());
+  // The lasting objects stay after the scene: they are drawn over it, and are the last to hear of a quit.
+  std::ranges::rotate(top.children, top.children.end() - 1);
   activeScene = index;
   Build([&] { builder(*sceneRoot); });
 }
