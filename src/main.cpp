@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "core/Log.hpp"
@@ -9,6 +11,7 @@
 #include "platform/PngFiles.hpp"
 #include "platform/System.hpp"
 #include "platform/audio/SdlAudioDevice.hpp"
+#include "platform/http/CurlHttp.hpp"
 
 namespace {
 
@@ -17,6 +20,11 @@ struct Options {
   std::string size = "1280x720";
   bool fullscreen = false;
 };
+
+std::optional<std::string> LogUrlFromEnvironment() {
+  const char* url = std::getenv("BLACK_LEDGER_LOG_URL");
+  return url != nullptr ? std::optional<std::string>(url) : std::nullopt;
+}
 
 void Play(const Options& options) {
   using platform::Window;
@@ -34,8 +42,10 @@ void Play(const Options& options) {
   window.SetIcon(pictures.Read(resources.LoadPicture("Pictures/app_icon")));
   platform::Renderer renderer(fonts, pictures);
   platform::SdlAudioDevice audio;
+  platform::CurlHttp http;
 
-  game::App app({resources, fonts, pictures, device, dataFolder, std::random_device()(), &audio});
+  game::App app({resources, fonts, pictures, device, dataFolder, std::random_device()(), &audio, &http,
+                 LogUrlFromEnvironment(), platform::DescribeSystem(GAME_VERSION)});
   platform::MainLoop(app.runtime, window, renderer).Run();
 }
 

@@ -10,6 +10,7 @@ class TestScene : public playtest::Driver {
  public:
   explicit TestScene(const std::function<void(game::Ui root)>& build = [](game::Ui) {}) {
     constexpr int index = 99;
+    Tap("Consent Decline");
     Runtime().tree.SetScene(index, build);
     Runtime().tree.LoadScene(index);
     Frame();

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/services/Device.hpp"
 #include "engine/services/FontMetrics.hpp"
+#include "engine/services/Http.hpp"
 #include "engine/services/PictureReader.hpp"
+#include "engine/services/SystemInfo.hpp"
 
 namespace engine {
 
@@ -17,7 +21,10 @@ struct Host {
   Device& device;
   core::Path dataFolder;
   std::uint32_t seed = 0;
-  AudioDevice* audio = nullptr;  // None for a run without sound.
+  AudioDevice* audio = nullptr;       // None for a run without sound.
+  Http* http = nullptr;               // None for a run that must stay off the network.
+  std::optional<std::string> logUrl;  // Holds over the configured one.
+  SystemInfo system;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Runtime.hpp"
+#include "game/app/Configuration.hpp"
 #include "game/state/Shared.hpp"
 
 namespace game {
@@ -12,6 +13,7 @@ class App {
 
   // Whatever the scenes use is declared before the runtime, so that it outlives them.
   Shared shared;
+  Configuration configuration;
   engine::Runtime runtime;
 };
 

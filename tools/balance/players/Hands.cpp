@@ -9,6 +9,7 @@ namespace balance {
 
 void Hands::StartGame(game::Personality personality) {
   constexpr float longestFade = 5;
+  driver.Tap("Consent Decline");
   driver.Tap("New Game");
   driver.Tap("Skip Tutorial");
   driver.WaitUntil([&] { return driver.CanTap("Name"); }, longestFade);

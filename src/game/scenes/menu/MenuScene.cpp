@@ -1,7 +1,9 @@
 #include "game/scenes/menu/MenuScene.hpp"
 
 #include "engine/ui/Viewport.hpp"
+#include "game/app/Configuration.hpp"
 #include "game/app/MainMenuManager.hpp"
+#include "game/scenes/services/Links.hpp"
 #include "game/scenes/settings/LanguageSelector.hpp"
 #include "game/scenes/settings/SettingsScreen.hpp"
 #include "game/ui/theme/SceneFade.hpp"
@@ -78,9 +80,14 @@ SaveLoadManager& BuildSaveEraser(Ui root) {
 void BuildMenuSettings(Ui root) {
   const ButtonUi opener =
       root.Button("Settings", place::TopRight(24, 24, metric::touch, metric::touch)).WithIcon("settings");
-  const SettingsScreen settings = BuildSettings(root, opener);
-  BuildLanguageSelector(root, place::BottomRight(24, 24, narrowLanguageSelector, metric::touch),
-                        settings.languages);
+  LanguageManager& languages = BuildSettings(root, opener);
+  BuildLanguageSelector(root, place::BottomRight(24, 24, narrowLanguageSelector, metric::touch), languages);
+}
+
+void OfferWebsite(Ui root) {
+  const Placement besideSettings = place::TopRight(40 + metric::touch, 24, metric::touch, metric::touch);
+  LinkTo(root.Button("Website", besideSettings).WithIcon("globe"),
+         root.Service<Configuration>().links.website);
 }
 
 }  // namespace
@@ -103,6 +110,7 @@ void BuildMenuScene(Object& root) {
   MenuButton(page, "Tutorial", "MENU_TUTORIAL", 1).OnTap(menu, &MainMenuManager::OnPlayTutorialButtonPressed);
   MenuButton(page, "Quit", "MENU_QUIT", 2).OnTap(menu, &MainMenuManager::OnQuitButtonPressed);
   BuildMenuSettings(root);
+  OfferWebsite(root);
   FadeInScene(root);
 }
 

@@ -73,9 +73,16 @@ void OfferSaveAndQuit(const DialogUi& settings, const DialogUi& question, Settin
   question.PrimaryButton("Confirm", "SETTINGS_SAVE_AND_QUIT").OnTap(std::move(saveAndQuit));
 }
 
+void OfferPrivacyOptions(const DialogUi& settings) {
+  Shared& shared = settings.Catalogue();
+  const ButtonUi entry = settings.CornerButton("Privacy Options", "SETTINGS_PRIVACY");
+  entry.OnTap([&shared] { shared.privacyOptionsRequested.Raise(); });
+  entry.button.Watch(shared.privacyOptionsRequired, [entry](bool required) { entry->SetActive(required); });
+}
+
 }  // namespace
 
-SettingsScreen BuildSettings(Ui root, ButtonUi opener, std::function<void()> saveAndQuit) {
+LanguageManager& BuildSettings(Ui root, ButtonUi opener, std::function<void()> saveAndQuit) {
   const Ui layer = root.OnLayer("Settings Layer", Layer::Settings);
   auto& languages = layer.Add<LanguageManager>();
   AddMusic(root);
@@ -98,7 +105,8 @@ SettingsScreen BuildSettings(Ui root, ButtonUi opener, std::function<void()> sav
   if (saveAndQuit) {
     OfferSaveAndQuit(settings, question, panel, std::move(saveAndQuit));
   }
-  return {languages, settings.page.Group("Corner", place::TopRight(48, 8, 440, metric::touch))};
+  OfferPrivacyOptions(settings);
+  return languages;
 }
 
 }  // namespace game

@@ -7,13 +7,8 @@
 
 namespace game {
 
-struct SettingsScreen {
-  LanguageManager& languages;
-  Ui corner;  // Room for one more button, beside the heading.
-};
-
 // Gives a scene its settings, opened by `opener`, and all that they govern: language, music and tap sounds.
 // The page offers to save and quit only where there is a way to.
-SettingsScreen BuildSettings(Ui root, ButtonUi opener, std::function<void()> saveAndQuit = nullptr);
+LanguageManager& BuildSettings(Ui root, ButtonUi opener, std::function<void()> saveAndQuit = nullptr);
 
 }  // namespace game

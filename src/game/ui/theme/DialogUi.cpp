@@ -49,4 +49,9 @@ ButtonUi DialogUi::SecondaryButton(std::string name, std::string_view key) const
   return page.Button(std::move(name), foot, button_style::dark).WithCaption(key, type::action);
 }
 
+ButtonUi DialogUi::CornerButton(std::string name, std::string_view key) const {
+  return page.Button(std::move(name), place::TopRight(pageRight, 16, 400, 84), button_style::onPaper)
+      .WithCaption(key, type::label);
+}
+
 }  // namespace game

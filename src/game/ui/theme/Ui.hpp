@@ -129,6 +129,9 @@ class DialogUi : public Ui {
   ButtonUi PrimaryButton(std::string name, std::string_view key,
                          const ButtonStyle& style = button_style::main) const;
   ButtonUi SecondaryButton(std::string name, std::string_view key) const;
+
+  // A side matter, to the right of the heading.
+  ButtonUi CornerButton(std::string name, std::string_view key) const;
 };
 
 }  // namespace game
