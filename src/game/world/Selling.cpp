@@ -24,7 +24,8 @@ void UseSurplus(Shared& shared, Region& region, float surplus) {
 }  // namespace
 
 float SellUpToDemand(Shared& shared, const Region& region, float units) {
-  const float sold = std::min(units, region.localDemand);
+  // Passive effects can take the demand below zero, and then the region simply buys nothing.
+  const float sold = std::min(units, std::max(region.localDemand, 0.0F));
   shared.currentMoney.Add(sold * shared.moneyPerUnit.Value());
   return units - sold;
 }

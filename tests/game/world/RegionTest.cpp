@@ -222,6 +222,7 @@ TEST_F(SellingTest, WhatIsIdleSellsNothingButStillPaysItsUpkeep) {
       {[](Laboratory& lab) { lab.GetRoute(0).SetPaused(true); }, 50, true, false},
       {[](Laboratory& lab) { lab.controlGainMode = true; }, 0, true, false},
       {[](Laboratory& lab) { lab.bonusProduction = -2; }, 0, true, true},
+      {[](Laboratory& lab) { lab.region->localDemand = -0.5F; }, 50, true, true},
   };
   for (const Case& row : cases) {
     StartScene();
