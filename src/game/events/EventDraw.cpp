@@ -15,11 +15,14 @@ using enum ChairmanEvent::EventNature;
 // General events weigh this much of the other two natures together, times the mobster leaning.
 constexpr float generalEventWeight = 0.5F;
 
+// A passive effect that ends can leave a severity below zero, which even the mildest event would exceed.
 float SeverityOf(const Region& region, ChairmanEvent::EventNature nature) {
+  const float police = std::max(region.policeSeverity, 0.0F);
+  const float cartel = std::max(region.cartelSeverity, 0.0F);
   if (nature == GENERAL) {
-    return (region.policeSeverity + region.cartelSeverity) / 2;
+    return (police + cartel) / 2;
   }
-  return nature == POLICE ? region.policeSeverity : region.cartelSeverity;
+  return nature == POLICE ? police : cartel;
 }
 
 void KeepIf(EventList& events, auto suits) {
@@ -43,8 +46,8 @@ void EventDraw::FilterEventsByRegionInfrastructure(const Region& region, EventLi
 }
 
 void EventDraw::FilterEventsByNature(const Region& region, EventList& events) {
-  const float cartel = region.cartelSeverity * personalityScheming.Value();
-  const float both = cartel + region.policeSeverity * personalitySubterfuge.Value();
+  const float cartel = SeverityOf(region, CARTEL) * personalityScheming.Value();
+  const float both = cartel + SeverityOf(region, POLICE) * personalitySubterfuge.Value();
   const float roll = random.Float(0, both + both * generalEventWeight * personalityMobster.Value());
   const auto otherwise = roll < both ? POLICE : GENERAL;
   const auto nature = roll < cartel ? CARTEL : otherwise;

@@ -105,6 +105,14 @@ TEST_F(EventDrawTest, SeverityIsThatOfTheEventsNature) {
   EXPECT_THAT(offered, ElementsAre(justReached));
 }
 
+TEST_F(EventDrawTest, ASeverityBelowZeroStillAdmitsTheMildestEvents) {
+  const ChairmanEvent* mildest = &Offer(GENERAL);
+  const Region& pacified = Andes(-0.1F, -0.1F);
+  draw.FilterEventsByNature(pacified, offered);
+  EventDraw::FilterEventsBySeverity(pacified, offered);
+  EXPECT_EQ(draw.SelectWeightedRandomEvent(offered, pacified), mildest);
+}
+
 TEST_F(EventDrawTest, EventsNeedWhatTheyWouldChange) {
   const ChairmanEvent* plain = OfferWith({{MONEY, 1}});
   const ChairmanEvent* onLab = OfferWith({{MONEY, 1}, {PRODUCTION, 1}});
