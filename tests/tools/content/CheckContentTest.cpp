@@ -67,6 +67,9 @@ TEST_F(DamagedContent, IsReportedWithFileAndReason) {
       {"DatedEvents/a.json", R"({"affectedRegion": "Atlantis"})",
        "DatedEvents/a.json: there is no region \"Atlantis\""},
       {"Upgrades/Stray/a.json", R"({"title": "Stray"})", "Upgrades/Stray/a.json: has no key"},
+      {"Traits/0.json", "{}", "Traits/0.json: its threshold must be above 0"},
+      {"Traits/y.json", R"({"requiredTokens": 999, "effects": [{"parameter": 2}]})",
+       "Traits/y.json: .* BUILDING_REFUND_MULT"},
       {"Traits/z.json", R"({"requiredTokens": 1})", "Traits/z.json: its threshold must be above"},
   };
   for (const Damage& damage : cases) {

@@ -32,16 +32,31 @@ struct LoadedLibraries {
   }
 };
 
-void CheckTraitThresholds() {
-  for (const game::Upgrade::CostType affinity : game::TraitLibrary::affinities) {
-    const std::span<const game::ChairmanTrait> track = game::TraitLibrary::Track(affinity);
-    for (std::size_t index = 1; index < track.size(); ++index) {
-      const game::ChairmanTrait& previous = track[index - 1];
-      if (track[index].requiredTokens <= previous.requiredTokens) {
-        core::LogError("{}: its threshold must be above the {} of {}", track[index].textAssetPath,
-                       previous.requiredTokens, previous.textAssetPath);
-      }
+// A game starts without tokens, and only a change of tokens brings a trait's effects.
+void CheckThresholds(std::span<const game::ChairmanTrait> track) {
+  float previous = 0;
+  for (const game::ChairmanTrait& trait : track) {
+    if (trait.requiredTokens <= previous) {
+      core::LogError("{}: its threshold must be above {}", trait.textAssetPath, previous);
     }
+    previous = trait.requiredTokens;
+  }
+}
+
+void CheckRefundsAreLeftToTheGrid(std::span<const game::ChairmanTrait> track) {
+  using Effect = game::ChairmanTraitEffect;
+  for (const game::ChairmanTrait& trait : track) {
+    if (std::ranges::count(trait.effects, Effect::Parameter::BUILDING_REFUND_MULT, &Effect::parameter) > 0) {
+      core::LogError("{}: a trait must not use BUILDING_REFUND_MULT, which the upgrade grid would overwrite",
+                     trait.textAssetPath);
+    }
+  }
+}
+
+void CheckTraits() {
+  for (const game::Upgrade::CostType affinity : game::TraitLibrary::affinities) {
+    CheckThresholds(game::TraitLibrary::Track(affinity));
+    CheckRefundsAreLeftToTheGrid(game::TraitLibrary::Track(affinity));
   }
 }
 
@@ -71,7 +86,7 @@ void CheckContent(const core::Path& assets, const core::Path& sources) {
     return;
   }
   CheckEvents(assets);
-  CheckTraitThresholds();
+  CheckTraits();
   CheckUpgradeKeys(resources);
   CheckTranslations(resources, FindKeyUses(assets, sources));
 }
