@@ -1,14 +1,13 @@
 #include "content/check/EventChecks.hpp"
 
 #include <algorithm>
-#include <set>
 
-#include "core/Json.hpp"
 #include "core/Log.hpp"
 #include "engine/services/Resources.hpp"
 #include "game/content/EnumNames.hpp"
 #include "game/content/EventLibrary.hpp"
 #include "game/content/PassiveEffectLibrary.hpp"
+#include "game/world/WorldFile.hpp"
 
 namespace tools {
 namespace {
@@ -67,13 +66,9 @@ void CheckFollowUps(const game::ChairmanChainEvent& event) {
 }
 
 void CheckRegions(const engine::Resources& resources) {
-  const engine::TextAsset world = resources.LoadText("World/world");
-  std::set<std::string> names;
-  for (const core::JsonValue& region : core::JsonValue::Parse(world.text, world.source)["regions"].Items()) {
-    names.insert(region["name"].AsString());
-  }
+  const auto regions = game::WorldFile::Parse(resources.LoadText("World/world")).regions;
   for (const game::DatedChairmanEvent& event : EventLibrary::DatedEvents()) {
-    if (!names.contains(event.affectedRegion)) {
+    if (std::ranges::count(regions, event.affectedRegion, &game::WorldFile::RegionEntry::name) == 0) {
       Fault(event, R"(there is no region "{}")", event.affectedRegion);
     }
   }
