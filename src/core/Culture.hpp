@@ -1,13 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace core {
+#include "core/Date.hpp"
 
-using Date = std::chrono::year_month_day;
+namespace core {
 
 // How a place writes numbers and dates. No system locale is needed or consulted.
 struct Culture {

@@ -3,20 +3,6 @@
 #include "core/Log.hpp"
 
 namespace game {
-namespace {
-
-core::Date DateOf(int day, int month, int year) {
-  return std::chrono::year(year) / month / day;
-}
-
-// The ranges come first because the standard date types wrap a number that is too large for them.
-bool IsValidDate(int day, int month, int year) {
-  constexpr int lastYear = 9999;
-  return day >= 1 && day <= 31 && month >= 1 && month <= 12 && year >= 1 && year <= lastYear &&
-         DateOf(day, month, year).ok();
-}
-
-}  // namespace
 
 void GameDateDisplay::Tick() {
   const core::Date yesterday = StoredDate();
@@ -38,14 +24,17 @@ void GameDateDisplay::OnStart() {
 }
 
 core::Date GameDateDisplay::StoredDate() {
-  if (!IsValidDate(currentDay.Value(), currentMonth.Value(), currentYear.Value())) {
+  const auto stored = [this] {
+    return core::ExistingDate(currentYear.Value(), currentMonth.Value(), currentDay.Value());
+  };
+  if (!stored()) {
     core::LogError("{}/{}/{} is not a date; the calendar goes back to its start", currentDay.Value(),
                    currentMonth.Value(), currentYear.Value());
     currentDay.Reset();
     currentMonth.Reset();
     currentYear.Reset();
   }
-  return DateOf(currentDay.Value(), currentMonth.Value(), currentYear.Value());
+  return stored().value_or(currentDate);
 }
 
 void GameDateDisplay::Show(core::Date date) {

@@ -9,17 +9,9 @@
 namespace game {
 namespace {
 
-std::optional<core::Date> ExistingDate(std::optional<int> year, std::optional<int> month,
-                                       std::optional<int> day) {
-  // The calendar types wrap larger numbers round into valid ones.
-  const auto within = [](std::optional<int> number, int last) {
-    return number && *number >= 1 && *number <= last;
-  };
-  if (!within(year, 9999) || !within(month, 12) || !within(day, 31)) {
-    return std::nullopt;
-  }
-  const core::Date date = std::chrono::year(*year) / *month / *day;
-  return date.ok() ? std::optional(date) : std::nullopt;
+std::optional<core::Date> DateIfComplete(std::optional<int> year, std::optional<int> month,
+                                         std::optional<int> day) {
+  return year && month && day ? core::ExistingDate(*year, *month, *day) : std::nullopt;
 }
 
 // Spreadsheets shorten the years from 1950 to 2049 to two digits.
@@ -37,11 +29,11 @@ std::optional<core::Date> ParseDate(std::string_view text) {
     return std::nullopt;
   }
   if (parts[0].size() > 2 || (separator == '-' && parts[2].size() <= 2)) {
-    return ExistingDate(core::ParseInt(parts[0]), core::ParseInt(parts[1]), core::ParseInt(parts[2]));
+    return DateIfComplete(core::ParseInt(parts[0]), core::ParseInt(parts[1]), core::ParseInt(parts[2]));
   }
   const bool dayFirst = core::Culture::Current().dayFirst;
-  return ExistingDate(ParseYear(parts[2]), core::ParseInt(parts[dayFirst ? 1 : 0]),
-                      core::ParseInt(parts[dayFirst ? 0 : 1]));
+  return DateIfComplete(ParseYear(parts[2]), core::ParseInt(parts[dayFirst ? 1 : 0]),
+                        core::ParseInt(parts[dayFirst ? 0 : 1]));
 }
 
 }  // namespace
