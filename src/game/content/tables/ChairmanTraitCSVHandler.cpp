@@ -30,7 +30,7 @@ ChairmanTrait ReadTraitRow(const CsvRow& row, const TraitTable::ColumnIndex& ind
   trait.costType =
       AsEnum<Upgrade::CostType>(NamedCell(row, index, "CostType"), LetterCase::Any).Or(trait.costType);
   trait.requiredTokens = TraitTable::GetFloat(row, index, "Cost");
-  for (std::size_t number = 1; number <= effectPairs; ++number) {
+  for (std::size_t number = 1; number <= MAX_EFFECTS; ++number) {
     const CsvCell cell = NamedCell(row, index, EffectParamColumn(number));
     if (const auto parameter = AsEnum<ChairmanTraitEffect::Parameter>(cell, LetterCase::Any).IfReadable()) {
       trait.effects.push_back({*parameter, TraitTable::GetFloat(row, index, EffectValueColumn(number))});

@@ -12,7 +12,7 @@
 
 namespace game {
 
-inline constexpr std::size_t effectPairs = 5;
+inline constexpr std::size_t MAX_EFFECTS = 5;
 
 inline std::string EffectParamColumn(std::size_t number) {
   return fmt::format("Effect{}Param", number);
@@ -23,14 +23,14 @@ inline std::string EffectValueColumn(std::size_t number) {
 }
 
 inline void WriteEffectHeaders(CsvWriter& table, const std::string& prefix = "") {
-  for (std::size_t number = 1; number <= effectPairs; ++number) {
+  for (std::size_t number = 1; number <= MAX_EFFECTS; ++number) {
     table.Add(prefix + EffectParamColumn(number), prefix + EffectValueColumn(number));
   }
 }
 
 template <class Effect>
 void WriteEffects(CsvWriter& table, const std::vector<Effect>& effects) {
-  for (std::size_t index = 0; index < effectPairs; ++index) {
+  for (std::size_t index = 0; index < MAX_EFFECTS; ++index) {
     if (index < effects.size()) {
       const auto& [parameter, value] = effects[index];
       table.Add(parameter, value);
@@ -42,7 +42,7 @@ void WriteEffects(CsvWriter& table, const std::vector<Effect>& effects) {
 
 // A pair that names no parameter is skipped.
 template <class Effect>
-std::vector<Effect> ReadEffects(CsvRow& row, std::size_t pairs = effectPairs) {
+std::vector<Effect> ReadEffects(CsvRow& row, std::size_t pairs) {
   std::vector<Effect> effects;
   for (std::size_t index = 0; index < pairs; ++index) {
     const auto parameter = AsEnum<decltype(Effect::parameter)>(row.Next()).IfReadable();

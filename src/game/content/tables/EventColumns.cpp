@@ -9,8 +9,9 @@
 namespace game {
 namespace {
 
-constexpr std::size_t responseBlocks = 3;
-constexpr std::size_t linkBlocks = 9;
+constexpr std::size_t RESPONSES = 3;
+constexpr std::size_t MAX_EFFECTS_PER_RESPONSE = MAX_EFFECTS;
+constexpr std::size_t MAX_CHAINED_EVENTS = 9;
 constexpr std::string_view commaStandIn = "}";
 
 }  // namespace
@@ -48,15 +49,15 @@ void WriteChainHead(CsvWriter& table, const ChairmanChainEvent& event) {
 }
 
 void ReadResponses(CsvRow& row, ChairmanEvent& event) {
-  event.responses.resize(responseBlocks);
+  event.responses.resize(RESPONSES);
   for (EventResponse& response : event.responses) {
     response.response_desc = row.Next().text;
-    response.effects = ReadEffects<ResponseEffect>(row);
+    response.effects = ReadEffects<ResponseEffect>(row, MAX_EFFECTS_PER_RESPONSE);
   }
 }
 
 void WriteResponseHeaders(CsvWriter& table) {
-  for (std::size_t number = 1; number <= responseBlocks; ++number) {
+  for (std::size_t number = 1; number <= RESPONSES; ++number) {
     table.Add(fmt::format("Response{}Desc", number));
     WriteEffectHeaders(table, fmt::format("R{}", number));
   }
@@ -64,7 +65,7 @@ void WriteResponseHeaders(CsvWriter& table) {
 
 void WriteResponses(CsvWriter& table, const ChairmanEvent& event) {
   std::vector<EventResponse> blocks = event.responses;
-  blocks.resize(responseBlocks);
+  blocks.resize(RESPONSES);
   for (const EventResponse& response : blocks) {
     table.Add(response.response_desc);
     WriteEffects(table, response.effects);
@@ -72,7 +73,7 @@ void WriteResponses(CsvWriter& table, const ChairmanEvent& event) {
 }
 
 void ReadLinks(CsvRow& row, ChairmanChainEvent& event) {
-  for (std::size_t index = 0; index < linkBlocks; ++index) {
+  for (std::size_t index = 0; index < MAX_CHAINED_EVENTS; ++index) {
     ChainedEventInfo link;
     link.event_title = row.Next().text;
     link.resolutionChance = AsFloat(row.Next()).Or(0);
@@ -85,7 +86,7 @@ void ReadLinks(CsvRow& row, ChairmanChainEvent& event) {
 }
 
 void WriteLinkHeaders(CsvWriter& table) {
-  for (std::size_t number = 1; number <= linkBlocks; ++number) {
+  for (std::size_t number = 1; number <= MAX_CHAINED_EVENTS; ++number) {
     for (const char* field : {"Title", "ResolutionChance", "PoolChance", "BoundResponse"}) {
       table.Add(fmt::format("ChainedEvent{}{}", number, field));
     }
@@ -93,7 +94,7 @@ void WriteLinkHeaders(CsvWriter& table) {
 }
 
 void WriteLinks(CsvWriter& table, const ChairmanChainEvent& event) {
-  for (std::size_t index = 0; index < linkBlocks; ++index) {
+  for (std::size_t index = 0; index < MAX_CHAINED_EVENTS; ++index) {
     if (index < event.chainedEvents.size()) {
       const ChainedEventInfo& link = event.chainedEvents[index];
       table.Add(link.event_title, link.resolutionChance, link.poolChance, link.boundResponse);

@@ -24,7 +24,7 @@ Upgrade ReadUpgradeRow(CsvRow& row) {
   upgrade.obtained = AsBool(row.Next()).Required();
 
   const std::size_t wholePairs = (row.cells.size() - upgradeHeadColumns) / 2;
-  upgrade.effects = ReadEffects<UpgradeEffect>(row, std::min(wholePairs, effectPairs));
+  upgrade.effects = ReadEffects<UpgradeEffect>(row, std::min(wholePairs, MAX_EFFECTS));
   return upgrade;
 }
 
