@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/state/Personality.hpp"
 #include "game/world/TickList.hpp"
 
 namespace game {
@@ -14,6 +15,8 @@ class TimedEffect;
 // kept, and the game may be won or lost.
 class GameManager final : public GameComponent {
  public:
+  using ChairmanPersonalities = Personality;
+
   using GameComponent::GameComponent;
 
   bool logs = false;  // Writes a line for every pass of the loop.

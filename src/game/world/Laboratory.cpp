@@ -29,9 +29,7 @@ Object& Laboratory::Prefab(Object& parent) {
 
 void Laboratory::SetProductionPaused(bool value) {
   productionPaused = value;
-  for (Route* route : routes) {
-    route->SetOriginLabPaused(value);
-  }
+  DisplayRoutesAs(value);
 }
 
 void Laboratory::UpdateSupply() {
@@ -97,6 +95,12 @@ void Laboratory::OnCreate() {
 void Laboratory::OnDestroy() {
   TickBehavior::OnDestroy();
   LabGroupRegistrar::UnregisterLab(*this);
+}
+
+void Laboratory::DisplayRoutesAs(bool paused) {
+  for (Route* route : routes) {
+    route->SetOriginLabPaused(paused);
+  }
 }
 
 void Laboratory::ForgetRoute(Route& route) {

@@ -59,6 +59,7 @@ class Laboratory final : public TickBehavior, public IRuntimeSaveable {
 
   void OnCreate() override;
   void OnDestroy() override;
+  void DisplayRoutesAs(bool paused);
 
   // Called by a route as it ends, whatever ends it.
   void ForgetRoute(Route& route);

@@ -52,7 +52,7 @@ Region* Route::Origin() const {
 }
 
 void Route::ForEachConnection(void (ConnectionRibbon::*tell)()) const {
-  for (ConnectionRibbon* ribbon : connections) {
+  for (ConnectionRibbon* ribbon : Connections()) {
     if (ribbon != nullptr) {
       (ribbon->*tell)();
     }

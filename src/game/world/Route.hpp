@@ -26,6 +26,7 @@ class Route final : public GameComponent, public IRuntimeSaveable {
   Region* Origin() const;
   Region* Destination() const { return destination; }
   const NodePath& NodeList() const { return nodes; }
+  const std::vector<Ref<ConnectionRibbon>>& Connections() const { return connections; }
   int NodesTraversed() const { return Hops(nodes); }
 
   // Tells each of the route's ribbons, in the order of its path.
