@@ -147,4 +147,16 @@ void ApplyResponse(const EventResponse& response, Region& region, Shared& shared
   }
 }
 
+std::optional<ChainedEventInfo> DrawFollowUp(const ChairmanEvent& event, int index, Region& region,
+                                             core::Random& random) {
+  const ChainedEventInfo* link =
+      event.IsChained() ? static_cast<const ChairmanChainEvent&>(event).Resolve(index, random) : nullptr;
+  if (link == nullptr) {
+    return std::nullopt;
+  }
+  ChainedEventInfo followUp = *link;
+  followUp.targetRegion = &region;
+  return followUp;
+}
+
 }  // namespace game

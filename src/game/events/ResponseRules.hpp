@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/content/ChairmanEvent.hpp"
+#include <optional>
+
+#include "game/content/ChairmanChainEvent.hpp"
 #include "game/content/PassiveEffectLibrary.hpp"
 #include "game/state/Personality.hpp"
 
@@ -20,6 +22,10 @@ bool IsOffered(const ChairmanEvent& event, int index, const Region& region, Shar
 // Applies the effects in order, scaled by what the chairman's traits make of costs and profits.
 void ApplyResponse(const EventResponse& response, Region& region, Shared& shared,
                    const PassiveEffectLibrary& effectLibrary);
+
+// The follow-up, if any, that the response at `index` brings about. It will happen in `region`.
+std::optional<ChainedEventInfo> DrawFollowUp(const ChairmanEvent& event, int index, Region& region,
+                                             core::Random& random);
 
 // The dialog has room for no more.
 inline constexpr int responsesPerEvent = 3;

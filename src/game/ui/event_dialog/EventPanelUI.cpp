@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/Log.hpp"
-#include "game/content/ChairmanChainEvent.hpp"
 #include "game/world/Region.hpp"
 
 namespace game {
@@ -117,22 +116,12 @@ void EventPanelUI::Select(int responseIndex) {
 void EventPanelUI::Answer(int responseIndex) {
   try {
     ApplyResponse(ResponseAt(responseIndex), *region, shared, effectLibrary);
-    PoolFollowUp(responseIndex);
+    if (const auto followUp = DrawFollowUp(*displayedEvent, responseIndex, *region, GameplayRandom())) {
+      chainEventPooled.Raise(*followUp);
+    }
   } catch (const std::exception& failure) {
     core::LogError("[EventPanelUI] Error applying response {} of '{}'; closing panel anyway: {}",
                    responseIndex, displayedEvent->event_title, failure.what());
-  }
-}
-
-void EventPanelUI::PoolFollowUp(int responseIndex) {
-  if (!displayedEvent->IsChained()) {
-    return;
-  }
-  const auto& chainEvent = static_cast<const ChairmanChainEvent&>(*displayedEvent);
-  if (const ChainedEventInfo* link = chainEvent.Resolve(responseIndex, GameplayRandom())) {
-    ChainedEventInfo followUp = *link;
-    followUp.targetRegion = region;
-    chainEventPooled.Raise(followUp);
   }
 }
 

@@ -63,7 +63,6 @@ class EventPanelUI final : public GameComponent {
 
   void Select(int responseIndex);
   void Answer(int responseIndex);
-  void PoolFollowUp(int responseIndex);
   void ReturnToMap();
 
   BoolVariable& eventOpen = shared.eventOpen;
