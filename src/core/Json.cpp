@@ -37,10 +37,6 @@ bool JsonValue::IsNull() const {
   return value->is_null();
 }
 
-bool JsonValue::IsString() const {
-  return value->is_string();
-}
-
 bool JsonValue::AsBool() const {
   Expect(value->is_boolean(), "true or false");
   return value->get<bool>();

@@ -19,7 +19,6 @@ class JsonValue {
   static JsonValue Parse(std::string_view text, std::string source);
 
   bool IsNull() const;
-  bool IsString() const;
 
   bool AsBool() const;
   std::int64_t AsInt64() const;

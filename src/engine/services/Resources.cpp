@@ -29,11 +29,6 @@ Font Resources::LoadFont(std::string_view fileName) {
   return Font(Keep(File(fileName, "")));
 }
 
-std::optional<TextAsset> Resources::FindText(std::string_view name) const {
-  const std::optional<core::Path> file = Resolve(name, ".json");
-  return file ? std::optional(Read(*file)) : std::nullopt;
-}
-
 std::vector<TextAsset> Resources::LoadTexts(std::string_view folderName) const {
   std::vector<TextAsset> texts;
   for (const core::Path& file : List(folderName, ".json")) {

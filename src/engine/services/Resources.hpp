@@ -50,8 +50,6 @@ class Resources {
   Font LoadFont(std::string_view fileName);
   Shader LoadShader(std::string_view name) { return Shader(Keep(File(name, ".frag"))); }
 
-  std::optional<TextAsset> FindText(std::string_view name) const;
-
   // Everything at or below `folderName`, in the byte order of the paths; nothing for a missing folder.
   std::vector<TextAsset> LoadTexts(std::string_view folderName) const;
   std::vector<Picture> LoadPictures(std::string_view folderName);

@@ -17,8 +17,6 @@ class PauseHold {
   void Take();
   void GiveBack();
 
-  bool IsHeld() const { return held; }
-
  private:
   BoolVariable& paused;
   VoidEvent& enableTimeControls;

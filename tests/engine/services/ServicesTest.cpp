@@ -28,9 +28,9 @@ class ServicesTest : public testing::Test {
 TEST_F(ServicesTest, NoNameLeadsOutOfTheAssets) {
   Put("assets/Events/a.json", "{}");
   const std::string absolute = Put("secret.json", "{}").replace_extension();
-  EXPECT_TRUE(resources.FindText("Events\\a"));
+  EXPECT_EQ(resources.LoadText("Events\\a").name, "a");
   for (const std::string name : {"../secret", "Events\\..\\..\\secret", absolute.c_str()}) {
-    EXPECT_FALSE(resources.FindText(name)) << name;
+    EXPECT_THROW(resources.LoadText(name), core::Error) << name;
   }
   EXPECT_TRUE(resources.LoadTexts("..").empty());
 }
