@@ -2,7 +2,9 @@
 
 #include "core/Log.hpp"
 #include "engine/services/Settings.hpp"
+#include "game/state/Navigation.hpp"
 #include "game/state/SceneIndex.hpp"
+#include "game/world/GameManager.hpp"
 
 namespace game {
 
@@ -14,7 +16,7 @@ void MainMenuManager::OnContinueButtonPressed() {
 void MainMenuManager::OnPlayButtonPressed() {
   if (HasSavedGame()) {
     view.warningPanel.SetActive(true);
-  } else if (Service<engine::Settings>().GetInt("HasStartedGame") != 1) {
+  } else if (Service<engine::Settings>().GetInt(GameManager::hasStartedGameSetting) != 1) {
     view.tutorialSuggestion.SetActive(true);
   } else {
     StartNewGame();
@@ -37,7 +39,7 @@ void MainMenuManager::OnPlayTutorialButtonPressed() {
 }
 
 void MainMenuManager::OnStart() {
-  navigationRoute.Set("");
+  navigationRoute.Set(navigation::mainMenu);
   RefreshContinueButton();
   playMainMenuMusic.Raise();
 }

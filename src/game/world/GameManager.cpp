@@ -6,6 +6,7 @@
 #include "core/Culture.hpp"
 #include "core/Log.hpp"
 #include "engine/services/Settings.hpp"
+#include "game/state/Navigation.hpp"
 #include "game/world/Laboratory.hpp"
 #include "game/world/Region.hpp"
 #include "game/world/TimedEffect.hpp"
@@ -87,8 +88,8 @@ void GameManager::QuitGame() {
 }
 
 void GameManager::OnStart() {
-  Service<engine::Settings>().SetInt("HasStartedGame", 1);
-  navigationRoute.Set("sec/game/sub/gameplay");
+  Service<engine::Settings>().SetInt(hasStartedGameSetting, 1);
+  navigationRoute.Set(navigation::gameplay);
   StartRoutine(TickRoutine());
   earlyLongTickCounter = longTickCounter.Value() + earlyLongTickDelta;
   Listen(restartEvent, &GameManager::RestartGame);
@@ -161,7 +162,7 @@ void GameManager::EndGameIfDecided() {
 
 void GameManager::EndGame(VoidEvent& outcome) {
   gameEnded = true;
-  navigationRoute.Set("sec/game");
+  navigationRoute.Set(navigation::gameOver);
   // Forced, so that it counts as a hold of its own and outlasts any dialog that is open now.
   paused.Force(true);
   outcome.Raise();

@@ -17,6 +17,9 @@ class GameManager final : public GameComponent {
  public:
   using ChairmanPersonalities = Personality;
 
+  // The stored setting that is 1 once any game has begun.
+  static constexpr const char* hasStartedGameSetting = "HasStartedGame";
+
   using GameComponent::GameComponent;
 
   bool logs = false;  // Writes a line for every pass of the loop.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Log.hpp"
+#include "game/state/Navigation.hpp"
 #include "game/world/Region.hpp"
 
 namespace game {
@@ -21,7 +22,7 @@ void EventPanelUI::DisplayEvent(ChairmanEvent& event) {
   Owner().SetActive(true);
   pauseHold.Take();
   eventOpen.Set(true);
-  navigationRoute.Set("sec/game/sub/gameplay/q/event");
+  navigationRoute.Set(navigation::event);
   currentRegion.SetSilently(region);
 
   ShowVariant(view.backgroundImg, imgBackgroundFolder, event.background_path);
@@ -103,7 +104,7 @@ const EventResponse& EventPanelUI::ResponseAt(int responseIndex) const {
 }
 
 void EventPanelUI::Select(int responseIndex) {
-  navigationRoute.Set("sec/game/sub/gameplay");
+  navigationRoute.Set(navigation::gameplay);
   if (selectedResponse != noResponse) {
     view.options.at(selectedResponse)->OnUnselected();
   }
