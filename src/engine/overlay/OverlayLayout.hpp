@@ -1,0 +1,20 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/Rect.hpp"
+
+namespace engine {
+
+// Joins rectangles that overlap into the one around them, until none do. The first stays first.
+std::vector<core::Rect> JoinOverlapping(std::vector<core::Rect> rects);
+
+// Rectangles that together cover all of `area` but the holes, and nothing twice.
+std::vector<core::Rect> AreaAround(const core::Rect& area, std::span<const core::Rect> holes);
+
+// The centre for a box of `size` within `area` that covers as little of the holes as can be, and lies near
+// the first of them; the middle of the area when there is none.
+core::Vec2 SpotClearOf(std::span<const core::Rect> holes, core::Vec2 size, const core::Rect& area);
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.hpp"
+#include "engine/overlay/OverlayManager.hpp"
+#include "engine/scene/Object.hpp"
+#include "engine/ui/Element.hpp"
+#include "engine/ui/TouchRouter.hpp"
+
+namespace engine {
+
+// Dims the screen in its colour, but for what the current stage names, and lets a touch through only to the
+// controls of that stage. Its object fills the screen.
+class Spotlight final : public Graphic {
+ public:
+  Spotlight(Object& owner, OverlayManager& manager) : Graphic(owner), manager(manager) {
+    blocksTouches = true;
+  }
+
+  Color rimColor;
+  Color targetRimColor;
+
+  // The control that the stage wants tapped, or null.
+  Object* Target() const;
+  // On the canvas, as things stand now; the first is the one that the stage is about.
+  std::vector<Rect> Holes() const;
+
+  void Draw(Painter& painter) override;
+  bool Covers(Vec2 point, const Rect& rect) override;
+
+ private:
+  void OnCreate() override;
+  void OnTapAccepted(Control& control);
+  const Control* ControlBeneath(Vec2 point);
+  bool IsAmong(const Control* control, std::span<const std::string> paths) const;
+  Object* FindShown(std::string_view path) const;
+  Rect HoleFor(const Object& object) const;
+
+  OverlayManager& manager;
+  Input& input = Service<Input>();
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/overlay/StageCard.hpp"
+
+#include <cmath>
+
+#include "core/Math.hpp"
+#include "engine/overlay/OverlayLayout.hpp"
+#include "engine/scene/Clock.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float cardClearance = 40;
+constexpr float cardGlideRate = 14;
+constexpr float pointerOffCentre = 0.22F;  // A share of the target's height, to spare its caption.
+constexpr float pointerBob = 14;
+constexpr float pointerBobSeconds = 1.2F;
+
+}  // namespace
+
+const Object* StageCard::WantedControl() const {
+  const Object& next = view.nextButton.Owner();
+  return next.IsShown() ? &next : view.spotlight.Target();
+}
+
+void StageCard::OnCreate() {
+  Listen(manager.stageChanged, &StageCard::ShowStage);
+  Listen(view.nextButton.clicked, [this] { manager.Fulfil(); });
+  ShowStage();
+}
+
+void StageCard::Update() {
+  const float share = 1 - std::exp(-cardGlideRate * Time().RealDelta());
+  view.card.SetWorldPosition(core::Lerp(view.card.WorldPosition(), FitCard(), share));
+  PointAtTarget();
+}
+
+// The card is shown afresh for each stage, so that it makes its entrance again.
+void StageCard::ShowStage() {
+  const Stage* stage = manager.CurrentStage();
+  Owner().SetActive(stage != nullptr);
+  view.card.SetActive(false);
+  if (stage == nullptr) {
+    return;
+  }
+  view.heading.SetTerm(manager.RunningTutorial()->heading);
+  view.text.SetTerm(stage->text);
+  view.nextButton.Owner().SetActive(!stage->AwaitsDeed());
+  view.card.SetActive(true);
+  view.card.SetWorldPosition(FitCard());
+  PointAtTarget();
+}
+
+// Gives the card the height it needs, and returns the place for it.
+Vec2 StageCard::FitCard() {
+  Vec2& size = view.card.placement.size;
+  size.y =
+      frameHeight + view.text.PreferredHeight() + (view.nextButton.Owner().IsActive() ? nextButtonHeight : 0);
+  return SpotClearOf(view.spotlight.Holes(), size + 2 * cardClearance, Owner().WorldRect());
+}
+
+void StageCard::PointAtTarget() {
+  const Object* target = view.spotlight.Target();
+  view.pointer.SetActive(target != nullptr);
+  if (target == nullptr) {
+    return;
+  }
+  // It points from below, unless the foot of the screen would cut it off.
+  const Rect rect = target->WorldRect();
+  const float direction = rect.min.y - view.pointer.Size().y < Owner().WorldRect().min.y ? -1 : 1;
+  const float bob = pointerBob * core::Pulse(static_cast<float>(Time().RealTime()), pointerBobSeconds);
+  view.pointer.scale.y = direction;
+  view.pointer.SetWorldPosition(rect.Center() -
+                                Vec2{0, direction * (pointerOffCentre * rect.Height() + bob)});
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "engine/overlay/OverlayLayout.hpp"
+#include "engine/overlay/Tutorial.hpp"
+#include "support/LogRecorder.hpp"
+
+namespace tests {
+namespace {
+
+using core::Rect;
+
+constexpr Rect overlayScreen{{0, 0}, {1920, 1080}};
+
+TEST(OverlayLayout, DimsEveryPointOutsideTheHolesExactlyOnce) {
+  // The last joins the two before it, though they do not touch each other.
+  const auto holes = engine::JoinOverlapping({{{0, 900}, {300, 1080}},
+                                              {{500, 100}, {700, 300}},
+                                              {{800, 200}, {900, 500}},
+                                              {{650, 250}, {850, 280}}});
+  ASSERT_THAT(holes, testing::ElementsAre(Rect{{0, 900}, {300, 1080}}, Rect{{500, 100}, {900, 500}}));
+
+  const auto pieces = engine::AreaAround(overlayScreen, holes);
+  for (int y = 0; y < 1080; y += 50) {
+    for (int x = 0; x < 1920; x += 50) {
+      const auto covers = [&](const Rect& rect) { return rect.Contains(core::Vec2(x, y)); };
+      ASSERT_EQ(std::ranges::count_if(pieces, covers) + std::ranges::count_if(holes, covers), 1)
+          << x << "," << y;
+    }
+  }
+}
+
+TEST(OverlayLayout, PutsTheCardOnScreenAndClearOfEveryHole) {
+  const std::vector<Rect> cases[] = {
+      {{{1800, 980}, {1920, 1080}}},
+      {{{1400, 0}, {1920, 1080}}},
+      {{{900, 500}, {1000, 600}}, {{0, 0}, {1920, 450}}, {{1050, 450}, {1920, 1080}}},
+  };
+  for (const auto& holes : cases) {
+    const core::Vec2 size{800, 400};
+    const Rect card = Rect::Around(engine::SpotClearOf(holes, size, overlayScreen), size);
+    EXPECT_EQ(card.Intersection(overlayScreen), card);
+    for (const Rect& hole : holes) {
+      EXPECT_TRUE(card.Intersection(hole).IsEmpty());
+    }
+  }
+}
+
+TEST(TutorialFiles, AFaultyOneIsLeftOutWithItsFileAndPlaceNamed) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("actions": [{"do": "Juggle"}])", "stages[0].actions[0].do"},
+      {R"("text": "T", "await": "Rain")", "stages[0].await"},
+      {R"("text": "T", "tap": "Buy")", "stages[0].tap"},
+      {R"("tap": ["Buy"])", "stages[0]: a stage that waits needs a text"},
+  };
+  for (const auto& [fields, place] : cases) {
+    const LogRecorder log;
+    const std::string text = R"({"name": "A", "heading": "H", "stages": [{"name": "S", )" + fields + "}]}";
+    EXPECT_TRUE(engine::LoadTutorials({{"a", "Tutorials/a.json", text}}, {}).empty());
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("Tutorials/a.json: " + place)));
+  }
+}
+
+}  // namespace
+}  // namespace tests
