@@ -29,6 +29,12 @@ void EventManager::ForceEvent(Region& targetRegion) {
   }
 }
 
+void EventManager::Tick() {
+  if (opensDatedEvents) {
+    ProcessDatedEvents();
+  }
+}
+
 void EventManager::OnCreate() {
   TickBehavior::OnCreate();
   LoadEvents();

@@ -18,6 +18,7 @@ class EventManager final : public TickBehavior {
  public:
   using TickBehavior::TickBehavior;
 
+  bool opensDatedEvents = true;
   bool storeNextEvent = false;     // The next event is kept for a later long tick instead of opening.
   Ref<ChairmanEvent> storedEvent;  // The one that was kept.
 
@@ -39,7 +40,7 @@ class EventManager final : public TickBehavior {
 
   void PoolChainedEvent(const ChainedEventInfo& eventToPool) { chainedEventsPool.push_back(eventToPool); }
 
-  void Tick() override { ProcessDatedEvents(); }
+  void Tick() override;
 
  private:
   // A record serves every occurrence of its event, so one that waits remembers its region for itself.

@@ -3,6 +3,7 @@
 #include "game/scenes/GameplayScene.hpp"
 #include "game/scenes/menu/MenuScene.hpp"
 #include "game/scenes/services/AppServices.hpp"
+#include "game/scenes/tutorial/TutorialScene.hpp"
 #include "game/state/Languages.hpp"
 #include "game/state/SceneIndex.hpp"
 
@@ -18,6 +19,7 @@ App::App(const engine::Host& host)
   engine::SceneTree& tree = runtime.tree;
   tree.SetScene(scene_index::mainMenu, BuildMenuScene);
   tree.SetScene(scene_index::gameplay, BuildGameplayScene);
+  tree.SetScene(scene_index::tutorial, BuildTutorialScene);
 
   tree.Build([&] { BuildAppServices(tree.Root(), host); });
   tree.LoadScene(scene_index::mainMenu);

@@ -12,6 +12,7 @@
 #include "game/scenes/event_dialog/EventDialog.hpp"
 #include "game/scenes/hud/BottomBar.hpp"
 #include "game/scenes/hud/TopBar.hpp"
+#include "game/scenes/map/MapMarks.hpp"
 #include "game/scenes/map/WorldMap.hpp"
 #include "game/scenes/notices/EndScreen.hpp"
 #include "game/scenes/notices/Notices.hpp"
@@ -25,7 +26,7 @@
 namespace game {
 
 // Components tick, and hear an event, in the order in which they are built here.
-void BuildGameplayScene(Object& root) {
+Gameplay BuildGameplay(Object& root) {
   const GameplayLayers layers(root);
   layers.rules.Add<GameManager>();
   SaveLoadManager& saving = BuildSaving(layers.rules);
@@ -45,13 +46,18 @@ void BuildGameplayScene(Object& root) {
   BuildSettings(root, topBar.settings, [&saving] { saving.SaveAndQuit(); });
   BuildUpgradeScreen(layers, canvases);
 
-  BuildEventDialog(layers.event, canvases);
+  EventPanelUI& eventDialog = BuildEventDialog(layers.event, canvases);
 
   layers.rules.Add<CaptureController>();
   BuildNotices(layers);
   BuildEndScreen(root, saving);
+  return {layers, map, topBar, saving, events, routeBuilder, eventDialog};
+}
 
-  saving.creationScreen = &BuildCreation(root);
+void BuildGameplayScene(Object& root) {
+  const Gameplay game = BuildGameplay(root);
+  BuildRewardBubble(game.map.marks, game.layers.rules);
+  game.saving.creationScreen = &BuildCreation(root);
   FadeInScene(root);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "engine/overlay/StageCard.hpp"
 #include "game/state/Languages.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Region.hpp"
@@ -88,6 +89,24 @@ void Await(Call call) {
   Require(call.driver.WaitUntil([&] { return call.driver.CanTap(name); }, patience), "it never came");
 }
 
+void Follow(Call call) {
+  constexpr float patience = 300;
+  Driver& driver = call.driver;
+  const std::string goal = call.arguments.Rest();
+  const auto& stages = driver.Find<engine::OverlayManager>();
+  const auto& card = driver.Find<engine::StageCard>();
+  const auto stageName = [&] { return stages.CurrentStage() != nullptr ? stages.CurrentStage()->name : ""; };
+  const bool reached = driver.WaitUntil(
+      [&] {
+        if (const engine::Object* wanted = card.WantedControl(); wanted != nullptr && stageName() != goal) {
+          driver.TryTap(wanted->name);
+        }
+        return stageName() == goal;
+      },
+      patience);
+  Require(reached, fmt::format("the tutorial stands at '{}'", stageName()));
+}
+
 void Drag(Call call) {
   const Vec2 from = ReadPoint(call);
   call.driver.Drag(from, ReadPoint(call));
@@ -140,6 +159,7 @@ constexpr Command commands[] = {
     {"wait", "SECONDS", "let time pass",
      [](Call call) { call.driver.Wait(call.arguments.Number()); }},
     {"await", "NAME", "let time pass until that control can be touched", Await},
+    {"follow", "[STAGE]", "touch whatever the tutorial highlights, up to that stage or to its end", Follow},
     {"ticks", "N", "let N days pass; fails if the game stands paused",
      [](Call call) { call.driver.Ticks(core::TruncateToInt(call.arguments.Number())); }},
     {"suspend", "", "send the app to the background and bring it back",

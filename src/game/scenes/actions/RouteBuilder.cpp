@@ -86,7 +86,7 @@ void BuildDestinationMarker(Ui mark, Node& node) {
 }
 
 Object& BuildOfferMark(Ui marks, Region& region, Vec2 anchor) {
-  const Ui mark = marks.Group("Offer Mark", {.position = anchor});
+  const Ui mark = marks.Group(region.RegionName() + " Offer", {.position = anchor});
   mark.Add<MapMark>();
   BuildDestinationMarker(mark, region.node);
   return mark;

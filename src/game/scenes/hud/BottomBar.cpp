@@ -11,8 +11,8 @@ namespace {
 // A third of the row of gauges: an icon and a name over a bar.
 class GaugeUi : public Ui {
  public:
-  GaugeUi(Ui row, int column, std::string_view icon, std::string_view key, Color color)
-      : Ui(row.Group("Gauge", Column(column))), color(color) {
+  GaugeUi(Ui row, std::string name, int column, std::string_view icon, std::string_view key, Color color)
+      : Ui(row.Group(std::move(name), Column(column))), color(color) {
     Icon(icon, place::TopLeft(0, 0, 40, 40), color);
     Term(key, place::TopEdge(0, 40, 48, gap), type::smallLabel);
   }
@@ -39,15 +39,15 @@ class GaugeUi : public Ui {
 void BuildGauges(Ui row) {
   Shared& shared = row.Catalogue();
 
-  const GaugeUi loyalty(row, 0, "loyalty", "HUD_LOYALTY", palette::brass);
+  const GaugeUi loyalty(row, "Loyalty Gauge", 0, "loyalty", "HUD_LOYALTY", palette::brass);
   loyalty.AddSlider(shared.loyalty, &shared.loyaltyPrediction).isPredictorSlider = true;
   loyalty.AddSlider(shared.loyalty, &shared.loyaltyPrediction).barGradient = {
       .low = palette::blood, .high = palette::brass, .from = 0.1F, .to = 0.2F};
 
-  const GaugeUi notoriety(row, 1, "notoriety", "HUD_NOTORIETY", palette::notoriety);
+  const GaugeUi notoriety(row, "Notoriety Gauge", 1, "notoriety", "HUD_NOTORIETY", palette::notoriety);
   notoriety.AddSlider(shared.notorietyProgress);
 
-  const GaugeUi capture(row, 2, "capture", "HUD_CAPTURE", palette::police);
+  const GaugeUi capture(row, "Capture Gauge", 2, "capture", "HUD_CAPTURE", palette::police);
   capture.AddSlider(shared.captureProgress);
   auto& dimmer = capture.Add<engine::CanvasGroup>();
   dimmer.Watch(shared.captureProgress, [&dimmer](float progress) { dimmer.alpha = progress > 0 ? 1 : 0.5F; });

@@ -49,6 +49,7 @@ void BuildTicker(Ui bar) {
 
 TimeControlUI& BuildTimePanel(Ui bar) {
   auto& date = bar.Label(place::TopRight(468, 8, 210, metric::touch), type::button.RightAligned());
+  date.Owner().name = "Date";
   const ButtonUi pause = TopBarButton(bar, "Pause", "pause", 348);
   const ButtonUi play = TopBarButton(bar, "Play", "play", 246);
   const ButtonUi fast = TopBarButton(bar, "Fast", "fast", 144);

@@ -106,7 +106,6 @@ WorldMap BuildWorldMap(const GameplayLayers& layers, const World& world) {
   BuildMarkers(marks.Group("Markers"), world, *layout);
   BuildRibbons(ribbons, planes, world, *layout);
   BuildParticles(marks.Group("Particles"), world);
-  BuildRewardBubble(marks, layers.rules);
   return drawn;
 }
 
