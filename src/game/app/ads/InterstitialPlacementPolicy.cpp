@@ -3,6 +3,9 @@
 #include <regex>
 #include <utility>
 
+#include "engine/scene/SceneTree.hpp"
+#include "game/state/SceneIndex.hpp"
+
 namespace game {
 
 bool InterstitialPlacementPolicy::IsNaturalBreak(const std::string& prev, const std::string& next) {
@@ -19,7 +22,8 @@ bool InterstitialPlacementPolicy::IsNaturalBreak(const std::string& prev, const 
 bool InterstitialPlacementPolicy::CanShowNow() const {
   const double now = Time().RealTime();
   const bool capped = limits.sessionCap > 0 && shownThisSession >= limits.sessionCap;
-  return !capped && now >= appStartTime + limits.postLaunchGraceSeconds &&
+  const bool teaching = Tree().ActiveScene() == scene_index::tutorial;
+  return !capped && !teaching && now >= appStartTime + limits.postLaunchGraceSeconds &&
          now >= lastShownTime + limits.cooldownSeconds && interstitialReady.Value();
 }
 
