@@ -15,6 +15,7 @@ namespace {
 class Tutorial : public testing::Test {
  protected:
   static playtest::Driver& Entered(playtest::Driver& app) {
+    app.Tap("Consent Accept");
     app.Tap("Tutorial");
     app.Wait(1);
     app.Find<game::TimeManager>().SetTimeNormal();
@@ -103,6 +104,15 @@ TEST_F(Tutorial, NoPinchCarriesTheHighlightedRegionAway) {
     app.Wait(0.5F);
   }
   EXPECT_EQ(shared.gameScale.Value(), 1);
+}
+
+TEST_F(Tutorial, NoAdvertInterruptsIt) {
+  app.Wait(40);
+  ASSERT_TRUE(shared.interstitialReady.Value());
+  manager.DisplayEventByName("The Incorruptible Nose_Andes");
+  app.Find<game::EventPanelUI>().ResponsePressed(0);
+  app.Wait(1);
+  EXPECT_TRUE(app.CanTap("Next"));
 }
 
 TEST_F(Tutorial, EndsByOfferingANewGameThatStartsFromTheUsualValues) {
