@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Log.hpp"
 #include "core/Math.hpp"
 #include "core/Strings.hpp"
 #include "engine/overlay/OverlayLayout.hpp"
@@ -94,8 +95,22 @@ void Spotlight::OnCreate() {
 }
 
 void Spotlight::OnTapAccepted(Control& control) {
-  if (const Stage* stage = manager.CurrentStage(); stage != nullptr && IsAmong(&control, stage->tap)) {
+  const Stage* stage = manager.CurrentStage();
+  if (stage == nullptr) {
+    return;
+  }
+  WarnOfUnshown(*stage);
+  if (IsAmong(&control, stage->tap)) {
     manager.Fulfil();
+  }
+}
+
+// Asked when the player acts, by when everything that the stage speaks of has had time to appear.
+void Spotlight::WarnOfUnshown(const Stage& stage) const {
+  for (const std::string& path : stage.show) {
+    if (FindShown(path) == nullptr) {
+      core::LogWarning("[Spotlight] The stage '{}' shows '{}', which is not on screen", stage.name, path);
+    }
   }
 }
 

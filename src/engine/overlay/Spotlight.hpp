@@ -34,6 +34,7 @@ class Spotlight final : public Graphic {
  private:
   void OnCreate() override;
   void OnTapAccepted(Control& control);
+  void WarnOfUnshown(const Stage& stage) const;
   const Control* ControlBeneath(Vec2 point);
   bool IsAmong(const Control* control, std::span<const std::string> paths) const;
   Object* FindShown(std::string_view path) const;

@@ -55,7 +55,12 @@ Vec2 StageCard::FitCard() {
   Vec2& size = view.card.placement.size;
   size.y =
       frameHeight + view.text.PreferredHeight() + (view.nextButton.Owner().IsActive() ? nextButtonHeight : 0);
-  return SpotClearOf(view.spotlight.Holes(), size + 2 * cardClearance, Owner().WorldRect());
+  std::vector<Rect> taken = view.spotlight.Holes();
+  if (const Object* target = view.spotlight.Target()) {
+    // Room for the pointer, so that a tap on it never lands on the card's buttons.
+    taken.push_back(target->WorldRect().Inset(-view.pointer.Size().y / 2));
+  }
+  return SpotClearOf(taken, size + 2 * cardClearance, Owner().WorldRect());
 }
 
 void StageCard::PointAtTarget() {
