@@ -51,7 +51,9 @@ TEST_F(EventManagerTest, LongTicksBringEventsToSuppliedRegionsStillToBeWon) {
 }
 
 TEST_F(EventManagerTest, ReportsARegionThatNoEventSuits) {
-  At("Andes").policeSeverity = At("Andes").cartelSeverity = -1;
+  for (ChairmanEvent* event : EventManager::GetEvents()) {
+    event->minSeverity = 1;
+  }
   shared.forceEvent.Raise(At("Andes"));
   EXPECT_THAT(opened, IsEmpty());
   EXPECT_THAT(log.errors, ElementsAre("Event Trigger Failed: all events have been filtered out!"));
