@@ -13,10 +13,14 @@ namespace {
 constexpr int minWindowSide = 180;
 constexpr int maxWindowSide = 8192;
 
+// Left to itself, SDL falls back to a driver that shows nothing, and the game would run unseen.
+const char* DriversThatShow() {
+  return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
 void ChooseVideoDriver(Window::Mode mode) {
-  // Left to itself, SDL falls back to a driver that shows nothing, and the game would run unseen.
   const bool offscreen = mode == Window::Mode::Offscreen;
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,kmsdrm",
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DriversThatShow(),
                           offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

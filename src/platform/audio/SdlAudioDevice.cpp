@@ -1,10 +1,25 @@
 #include "platform/audio/SdlAudioDevice.hpp"
 
+#include <dlfcn.h>
+
 #include "core/Error.hpp"
 #include "platform/Sdl.hpp"
 #include "platform/audio/VorbisStream.hpp"
 
 namespace platform {
+namespace {
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// Without a sound card, ALSA prints a page of its own complaints ahead of our one warning.
+void QuietenAlsa() {
+  if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+  }
+}
+
+}  // namespace
 
 // An open output, which asks for sound as long as it lives.
 class SdlAudioDevice::Output {
@@ -44,6 +59,7 @@ SdlAudioDevice::SdlAudioDevice() = default;
 SdlAudioDevice::~SdlAudioDevice() = default;
 
 void SdlAudioDevice::Start(Callback callback) {
+  QuietenAlsa();
   output = std::make_unique<Output>(std::move(callback));
 }
 
