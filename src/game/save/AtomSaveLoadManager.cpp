@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/Log.hpp"
+#include "game/world/SavedNumber.hpp"
 
 namespace game {
 namespace {
@@ -16,8 +17,12 @@ std::optional<std::string> IfReadable(const std::string& raw) {
 }
 
 std::optional<std::string> IfReadableInEitherCulture(const std::string& raw) {
-  const std::optional<float> number = core::ParseFloat(raw, core::Culture::Current());
-  return number && !core::ParseFloat(raw) ? ValueText<float>::Write(*number) : IfReadable<float>(raw);
+  for (const core::Culture culture : {core::Culture::Invariant(), core::Culture::Current()}) {
+    if (const std::optional<float> number = core::ParseFloat(raw, culture)) {
+      return ValueText<float>::Write(WithinReason(*number));
+    }
+  }
+  return std::nullopt;
 }
 
 struct SavedType {

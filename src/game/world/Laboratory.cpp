@@ -9,6 +9,7 @@
 #include "game/world/LabGroupRegistrar.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
+#include "game/world/SavedNumber.hpp"
 #include "game/world/Selling.hpp"
 
 namespace game {
@@ -18,7 +19,8 @@ namespace {
 std::optional<float> ReadProduction(std::istream& reader) {
   std::string line;
   std::getline(reader, line);
-  return core::ParseFloat(core::ReplaceAll(line, ",", "."));
+  const std::optional<float> production = core::ParseFloat(core::ReplaceAll(line, ",", "."));
+  return production ? std::optional(WithinReason(*production)) : std::nullopt;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/state/Personality.hpp"
 #include "game/world/EventRegions.hpp"
 #include "game/world/Prices.hpp"
+#include "game/world/SavedNumber.hpp"
 #include "game/world/SecuringBonus.hpp"
 
 namespace game {
@@ -128,13 +129,16 @@ bool Region::Load(const RegionSaveDTO& dto, bool updateUI) {
   if (dto.key != SaveKey() && dto.name != RegionName()) {
     return false;
   }
-  localDemand = dto.localDemand;
-  minPoliceSeverity = dto.minPoliceSeverity;
-  minCartelSeverity = dto.minCartelSeverity;
-  policeSeverity = dto.policeSeverity;
-  cartelSeverity = dto.cartelSeverity;
-  control = dto.control;
-  secured = std::ranges::count(core::Split(securedRegions.Value(), securedNameEnd), SaveKey()) > 0;
+  localDemand = WithinReason(dto.localDemand);
+  minPoliceSeverity = WithinReason(dto.minPoliceSeverity);
+  minCartelSeverity = WithinReason(dto.minCartelSeverity);
+  policeSeverity = WithinReason(dto.policeSeverity);
+  cartelSeverity = WithinReason(dto.cartelSeverity);
+  control = WithinReason(dto.control);
+  // The list may come from another save than the record, and a region secured short of full control could
+  // never be won.
+  secured = IsControlled() &&
+            std::ranges::count(core::Split(securedRegions.Value(), securedNameEnd), SaveKey()) > 0;
   loadedData = true;
   if (updateUI) {
     RefreshDisplay();

@@ -20,6 +20,11 @@ void TimeManager::OnCreate() {
   Pause();
 }
 
+// A saved game may name any speed, and the tick loop would wait out even an endless day.
+void TimeManager::OnStart() {
+  tickTime.Set(std::clamp(tickTime.Value(), fastTime, normalTime));
+}
+
 void TimeManager::OnFocusChanged(bool focused) {
   if (!focused) {
     Pause();

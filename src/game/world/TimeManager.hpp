@@ -34,6 +34,7 @@ class TimeManager final : public GameComponent {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnFocusChanged(bool focused) override;
   void OnAppPaused(bool appPaused) override;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "core/Strings.hpp"
@@ -185,6 +186,32 @@ TEST_F(SaveTest, ABadEntryIsSkippedAndThoseAfterItStillLoad) {
   EXPECT_EQ(Named("Andes").regionLab->baseProduction, 1.5F);
   EXPECT_EQ(Top().GetAllBelow<IRuntimeSaveable>().size(), 2);
   EXPECT_EQ(Shared().routeCount.Value(), 1);
+}
+
+TEST_F(SaveTest, ARegionSecuredInOneFileButNotInAnotherCanStillBeWon) {
+  const auto earlier = Save();
+  PlayARichGame();
+  auto files = Save();
+  files["regions_save.json"] = earlier.at("regions_save.json");
+  ContinueFrom(files);
+
+  ASSERT_THAT(Shared().securedRegions.Value(), HasSubstr("East Africa"));
+  EconomyAfter(3);
+  EXPECT_GT(Named("East Africa").control, 0);
+}
+
+TEST_F(SaveTest, AbsurdNumbersNeitherOverflowNorStopTheClock) {
+  auto files = Save();
+  files["atoms_save.json"] = core::ToJson(AtomSaveData{{{"selectedPersonality", "int", "1"},
+                                                        {"moneyPerUnit", "float", "3e38"},
+                                                        {"tickTime", "float", "1e9"}}});
+  files["runtime_save.json"] =
+      R"({"entries": [{"data": "PrefabType:Laboratory\nRegionId:Andes\n3e38\n0\n"}]})";
+  files["regions_save.json"] = R"({"records": [{"key": "Andes", "localDemand": 3e38}]})";
+  ContinueFrom(files);
+  Wait(1);
+
+  EXPECT_TRUE(std::isfinite(EconomyAfter(2).front()));
 }
 
 TEST_F(SaveTest, AFailedWriteLeavesTheEarlierSaveWholeAndIsNotCalledSaved) {
