@@ -21,6 +21,9 @@ int Run(int argc, char** argv) {
   commandLine.add_option("--data-dir", dataFolder, "The data folder; a temporary one otherwise")
       ->type_name("DIR");
   commandLine.add_option("--size", size, "The screen's size")->type_name("WxH")->capture_default_str();
+  commandLine.add_option("--frame", options.frameSeconds, "The length of a frame; a sixtieth otherwise")
+      ->type_name("SECONDS")
+      ->check(CLI::Range(0.001, 1.0));
   commandLine.add_option("SCRIPT", script, "One command a line; - for standard input")->required();
   commandLine.footer(playtest::CommandHelp());
   try {
