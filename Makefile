@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := $(if $(filter release,$(PRESET)),build,build/$(PRESET))
 
-.PHONY: all run test balance lint spelling format packages clean
+.PHONY: all run test balance soak lint spelling format packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
@@ -18,6 +18,14 @@ test: all
 balance: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target balance
 	$(BUILD)/bin/balance --jobs $(JOBS)
+
+# `make soak FORM=short` takes about a minute.
+soak: FORM ?= full
+soak:
+	tools/setup/install-packages build fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz --parallel $(JOBS)
+	tools/soak/run build/fuzz $(JOBS) $(FORM)
 
 lint: $(BUILD)/build.ninja
 	tools/setup/install-packages lint

@@ -15,6 +15,7 @@ class DebugFeature : public engine::Component {
   engine::Toggle* toggleUI = nullptr;
 
   std::string_view Key() { return BindInput().Key(); }
+  bool IsToggled() const { return toggled; }
   virtual void Toggle();
 
  protected:
@@ -26,7 +27,6 @@ class DebugFeature : public engine::Component {
   virtual void OnSceneReplaced() {}
 
   engine::KeyAction& DebugAction(std::string_view name) { return input.Find("Debug", name); }
-  bool IsToggled() const { return toggled; }
   void SetToggled(bool value);
 
   // Locks every feature but the menu.
