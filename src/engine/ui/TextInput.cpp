@@ -36,7 +36,7 @@ void TextInput::Update() {
 }
 
 void TextInput::OnTouch(const Touch& touch) {
-  if (touch.phase == Touch::Phase::Up && !Owner().WorldRect().Contains(touch.position)) {
+  if (touch.phase == Touch::Phase::Up && !Value().empty() && !Owner().WorldRect().Contains(touch.position)) {
     SetEditing(false);
   }
 }

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// One line that the player types. A tap starts the editing; Return or a touch elsewhere ends it.
+// One line that the player types. A tap starts the editing; Return ends it, and so does a touch elsewhere
+// once something has been typed.
 class TextInput final : public Control {
  public:
   // The caret is a child of the label, placed from its left edge.
