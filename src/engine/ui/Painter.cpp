@@ -2,6 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 float Painter::PixelsPerUnit() const {
@@ -9,9 +12,17 @@ float Painter::PixelsPerUnit() const {
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {
-  if (!rect.IsEmpty()) {
-    FillPolygon({rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}}, color);
+  if (rect.IsEmpty()) {
+    return;
   }
+  // A thin line is a whole number of pixels thick, so that its weight does not depend on where it falls.
+  const auto evened = [pixel = 1 / PixelsPerUnit()](float side) {
+    return side < 4 * pixel ? std::max(std::round(side / pixel), 1.0F) * pixel : side;
+  };
+  const auto [min, max] = rect;
+  const Vec2 far{max.x + (evened(rect.Width()) - rect.Width()),
+                 max.y + (evened(rect.Height()) - rect.Height())};
+  FillPolygon({min, {far.x, min.y}, far, {min.x, far.y}}, color);
 }
 
 void Painter::FillPolygon(std::span<const Vec2> corners, Color color) {
