@@ -1,5 +1,9 @@
 #include "game/ui/CanvasManager.hpp"
 
+#include "game/ui/event_dialog/EventPanelUI.hpp"
+#include "game/ui/region_panel/RegionPanelUI.hpp"
+#include "game/ui/upgrades/UpgradeTabSelector.hpp"
+
 namespace game {
 
 void CanvasManager::BlockAwayFromMap(Object& controls) {
@@ -8,7 +12,7 @@ void CanvasManager::BlockAwayFromMap(Object& controls) {
 
 void CanvasManager::OpenEventCanvas(ChairmanEvent& event) {
   view.regionCanvas.SetActive(false);
-  screens.displayEvent(event);
+  eventPanelUI->DisplayEvent(event);
   view.eventCanvas.SetActive(true);
   LeaveMap();
   changeEventMusicParameter.Raise(1);
@@ -16,20 +20,38 @@ void CanvasManager::OpenEventCanvas(ChairmanEvent& event) {
 
 void CanvasManager::OpenRouteCanvas() {
   view.routeCanvas.SetActive(true);
-  AllowClearingSelection(false);
+  clearSelectedRegionButton->SetInteractable(false);
   LeaveMap();
+}
+
+void CanvasManager::OpenProductionUpgradeCanvas() {
+  OpenUpgradeCanvas();
+  upgradeTabSelector->SelectProductionTab();
+}
+
+void CanvasManager::OpenManagementUpgradeCanvas() {
+  OpenUpgradeCanvas();
+  upgradeTabSelector->SelectManagementTab();
 }
 
 void CanvasManager::OpenRegionCanvas(bool openPanel) {
   ShowOnlyMap();
-  AllowClearingSelection(true);
+  clearSelectedRegionButton->SetInteractable(true);
   AllowMapControls(true);
   if (openPanel) {
-    screens.openRegionPanel();
+    OpenRegionInfoPanel();
   } else {
     selectedRegion.Set(nullptr);
   }
   pauseHold.GiveBack();
+}
+
+void CanvasManager::OpenRegionInfoPanel() {
+  regionInfoPanel->OnOpenPanel();
+}
+
+void CanvasManager::CloseRegionInfoPanel() {
+  regionInfoPanel->OnHidePanel();
 }
 
 void CanvasManager::OnEndScreenOpen() {
@@ -52,11 +74,10 @@ void CanvasManager::OnCreate() {
   Listen(shared.loseEvent, &CanvasManager::OnEndScreenOpen);
 }
 
-void CanvasManager::OpenUpgradeCanvas(const std::function<void()>& selectTab) {
+void CanvasManager::OpenUpgradeCanvas() {
   view.routeCanvas.SetActive(false);
   view.upgradeCanvas.SetActive(true);
   view.upgradeBackgroundCanvas.SetActive(true);
-  selectTab();
   LeaveMap();
   changeEventMusicParameter.Raise(1);
 }
@@ -77,12 +98,6 @@ void CanvasManager::ShowOnlyMap() {
 void CanvasManager::AllowMapControls(bool allowed) {
   for (engine::CanvasGroup* group : mapControls) {
     group->interactable = allowed;
-  }
-}
-
-void CanvasManager::AllowClearingSelection(bool allowed) {
-  if (clearSelectedRegionButton) {
-    clearSelectedRegionButton->SetInteractable(allowed);
   }
 }
 

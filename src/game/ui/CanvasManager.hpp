@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/ui/Control.hpp"
@@ -9,6 +8,10 @@
 #include "game/world/PauseHold.hpp"
 
 namespace game {
+
+class EventPanelUI;
+class RegionPanelUI;
+class UpgradeTabSelector;
 
 // Switches the full-screen layers on request. The map is home; the event, route and upgrade layers each hold
 // the pause from when they open until the player returns to it.
@@ -22,42 +25,36 @@ class CanvasManager final : public GameComponent {
     Object& eventCanvas;
   };
 
-  // What the screens on those layers do when they are called up.
-  struct Screens {
-    std::function<void(ChairmanEvent&)> displayEvent = [](ChairmanEvent&) {};
-    std::function<void()> selectProductionTab = [] {};
-    std::function<void()> selectManagementTab = [] {};
-    std::function<void()> openRegionPanel = [] {};
-    std::function<void()> hideRegionPanel = [] {};
-  };
-
   CanvasManager(Object& owner, const View& view) : GameComponent(owner), view(view) {}
 
-  Screens screens;
-  std::vector<Object*> gameplayCanvas;  // Hidden when the game ends.
+  // The builder of each screen links it here.
+  Ref<EventPanelUI> eventPanelUI;
+  Ref<UpgradeTabSelector> upgradeTabSelector;
+  Ref<RegionPanelUI> regionInfoPanel;
   Ref<engine::Button> clearSelectedRegionButton;
+
+  std::vector<Object*> gameplayCanvas;  // Hidden when the game ends.
 
   // Keeps the controls at and below `controls` from being worked while a layer is open over the map.
   void BlockAwayFromMap(Object& controls);
 
   void OpenEventCanvas(ChairmanEvent& event);
   void OpenRouteCanvas();
-  void OpenProductionUpgradeCanvas() { OpenUpgradeCanvas(screens.selectProductionTab); }
-  void OpenManagementUpgradeCanvas() { OpenUpgradeCanvas(screens.selectManagementTab); }
+  void OpenProductionUpgradeCanvas();
+  void OpenManagementUpgradeCanvas();
   void OpenRegionCanvas(bool openPanel);
   void OpenRegionMap() { view.regionCanvas.SetActive(true); }
-  void OpenRegionInfoPanel() { screens.openRegionPanel(); }
-  void CloseRegionInfoPanel() { screens.hideRegionPanel(); }
+  void OpenRegionInfoPanel();
+  void CloseRegionInfoPanel();
   void OnEndScreenOpen();
 
  private:
   void OnCreate() override;
 
-  void OpenUpgradeCanvas(const std::function<void()>& selectTab);
+  void OpenUpgradeCanvas();
   void LeaveMap();
   void ShowOnlyMap();
   void AllowMapControls(bool allowed);
-  void AllowClearingSelection(bool allowed);
 
   RegionVariable& selectedRegion = shared.selectedRegion;
   FloatEvent& changeEventMusicParameter = shared.changeEventMusicParameter;

@@ -5,8 +5,7 @@
 
 namespace game {
 
-// The builder of each screen that it calls up fills in its part of `screens`. An event hides only the
-// map's marks: the land stays in sight behind it.
+// An event hides only the map's marks: the land stays in sight behind it.
 CanvasManager& BuildCanvasManager(const GameplayLayers& layers, Ui mapMarks);
 
 }  // namespace game

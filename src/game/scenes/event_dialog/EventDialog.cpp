@@ -106,7 +106,7 @@ EventPanelUI& BuildEventDialog(Ui layer, CanvasManager& canvases) {
     panel.Listen(options.at(index)->Owner().Get<engine::Button>()->clicked,
                  [&panel, index] { panel.ResponsePressed(index); });
   }
-  canvases.screens.displayEvent = [&panel](ChairmanEvent& event) { panel.DisplayEvent(event); };
+  canvases.eventPanelUI = &panel;
   return panel;
 }
 

@@ -180,8 +180,7 @@ Ui BuildRegionPanel(Ui layer, CanvasManager& canvases, const ConfirmPanels& conf
                  LoadBiome(frame, "desert")},
   });
   fold.OnTap(regionPanel, &RegionPanelUI::OnHideShowButtonPressed);
-  canvases.screens.openRegionPanel = [&regionPanel] { regionPanel.OnOpenPanel(); };
-  canvases.screens.hideRegionPanel = [&regionPanel] { regionPanel.OnHidePanel(); };
+  canvases.regionInfoPanel = &regionPanel;
   return panel;
 }
 

@@ -66,8 +66,7 @@ void BuildUpgradeScreen(const GameplayLayers& layers, CanvasManager& canvases) {
                                            Tab{managementTab, management, boardroom.Owner()});
   productionTab.OnTap(tabs, &UpgradeTabSelector::SelectProductionTab);
   managementTab.OnTap(tabs, &UpgradeTabSelector::SelectManagementTab);
-  canvases.screens.selectProductionTab = [&tabs] { tabs.SelectProductionTab(); };
-  canvases.screens.selectManagementTab = [&tabs] { tabs.SelectManagementTab(); };
+  canvases.upgradeTabSelector = &tabs;
 }
 
 }  // namespace game
