@@ -76,15 +76,15 @@ void BuildAbilityList(Ui panel, Personality personality) {
 }
 
 // One panel for each personality, with the mobster's in the centre.
-PersonalitySelectorUI::Slots BuildSlides(Ui strip, float reach, void (*fill)(Ui, Personality)) {
+Carousel BuildSlides(Ui strip, float reach, void (*fill)(Ui, Personality)) {
   const auto slide = [&](Personality personality, float x) {
     const Ui panel = strip.Group("Slide", place::Fill(x, 0, -x, 0));
     panel.Add<FadeOffCentre>(reach / 2);
     fill(panel, personality);
-    return &*panel;
+    return panel;
   };
   return {slide(Personality::SUBTERFUGE, -reach), slide(Personality::MOBSTER, 0),
-          slide(Personality::SCHEMER, reach)};
+          slide(Personality::SCHEMER, reach), reach};
 }
 
 void BuildPersonalityCoins(Ui column) {

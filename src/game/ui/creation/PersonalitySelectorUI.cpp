@@ -1,7 +1,5 @@
 #include "game/ui/creation/PersonalitySelectorUI.hpp"
 
-#include <utility>
-
 #include "game/state/Personality.hpp"
 
 namespace game {
@@ -23,21 +21,6 @@ void PersonalitySelectorUI::OnLeftButtonPressed() {
   MoveInfoLeft();
   const int current = selectedPersonality.Value();
   selectedPersonality.Set(current <= 0 ? lastPersonality : current - 1);
-}
-
-// The panel behind jumps round to wait ahead, while the other two move along one place.
-void PersonalitySelectorUI::Rotate(Object*& behind, Object*& center, Object*& ahead, float aheadX) {
-  tweens.Kill(*behind);
-  behind->SetLocalPosition({aheadX, behind->LocalPosition().y});
-  Slide(*center, -aheadX);
-  Slide(*ahead, 0);
-  std::swap(behind, center);
-  std::swap(center, ahead);
-}
-
-void PersonalitySelectorUI::Slide(Object& panel, float x) {
-  tweens.Kill(panel);
-  tweens.MoveLocalX(panel, x, slideDuration);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/motion/Tweens.hpp"
 #include "game/state/GameComponent.hpp"
+#include "game/ui/theme/Carousel.hpp"
 
 namespace game {
 
@@ -12,14 +12,8 @@ class PersonalitySelectorUI final : public GameComponent {
   static constexpr float abilitiesReach = 600;
   static constexpr float infoReach = 400;
 
-  // The panels of the previous, the current and the next personality.
-  struct Slots {
-    Object* left = nullptr;
-    Object* center = nullptr;
-    Object* right = nullptr;
-  };
-
-  PersonalitySelectorUI(Object& owner, const Slots& abilities, const Slots& info)
+  // Each carousel starts with the mobster's panel in its centre.
+  PersonalitySelectorUI(Object& owner, const Carousel& abilities, const Carousel& info)
       : GameComponent(owner), abilities(abilities), info(info) {}
 
   float slideDuration = 0.4F;
@@ -27,20 +21,16 @@ class PersonalitySelectorUI final : public GameComponent {
   void OnRightButtonPressed();
   void OnLeftButtonPressed();
 
-  void MoveAbilitiesRight() { Rotate(abilities.left, abilities.center, abilities.right, abilitiesReach); }
-  void MoveInfoRight() { Rotate(info.left, info.center, info.right, infoReach); }
-  void MoveAbilitiesLeft() { Rotate(abilities.right, abilities.center, abilities.left, -abilitiesReach); }
-  void MoveInfoLeft() { Rotate(info.right, info.center, info.left, -infoReach); }
+  void MoveAbilitiesRight() { abilities.Turn(Carousel::Side::Right, slideDuration); }
+  void MoveInfoRight() { info.Turn(Carousel::Side::Right, slideDuration); }
+  void MoveAbilitiesLeft() { abilities.Turn(Carousel::Side::Left, slideDuration); }
+  void MoveInfoLeft() { info.Turn(Carousel::Side::Left, slideDuration); }
 
  private:
-  void Rotate(Object*& behind, Object*& center, Object*& ahead, float aheadX);
-  void Slide(Object& panel, float x);
-
   IntVariable& selectedPersonality = shared.selectedPersonality;
-  engine::Tweens& tweens = Service<engine::Tweens>();
 
-  Slots abilities;
-  Slots info;
+  Carousel abilities;
+  Carousel info;
 };
 
 // Marks the backdrop of the selector.

@@ -1,7 +1,5 @@
 #include "game/ui/settings/LanguageSelectorUI.hpp"
 
-#include <tuple>
-
 #include "engine/services/Settings.hpp"
 #include "game/state/Languages.hpp"
 
@@ -10,41 +8,7 @@ namespace game {
 LanguageSelectorUI::LanguageSelectorUI(Object& owner, Object& catalan, Object& english, Object& spanish)
     : GameComponent(owner),
       labels{&english, &spanish, &catalan},
-      leftObj(&catalan),
-      centerObj(&english),
-      rightObj(&spanish) {}
-
-void LanguageSelectorUI::MoveTextRight() {
-  SwapRefsRight();
-  SlideTo(*leftObj, leftSlot);
-  SlideTo(*centerObj, centerSlot);
-  JumpTo(*rightObj, rightSlot);
-}
-
-void LanguageSelectorUI::MoveTextLeft() {
-  SwapRefsLeft();
-  JumpTo(*leftObj, leftSlot);
-  SlideTo(*centerObj, centerSlot);
-  SlideTo(*rightObj, rightSlot);
-}
-
-void LanguageSelectorUI::MoveTextRightInstant() {
-  SwapRefsRight();
-  JumpToSlots();
-}
-
-void LanguageSelectorUI::MoveTextLeftInstant() {
-  SwapRefsLeft();
-  JumpToSlots();
-}
-
-void LanguageSelectorUI::SwapRefsRight() {
-  std::tie(leftObj, centerObj, rightObj) = std::tuple(centerObj, rightObj, leftObj);
-}
-
-void LanguageSelectorUI::SwapRefsLeft() {
-  std::tie(leftObj, centerObj, rightObj) = std::tuple(rightObj, leftObj, centerObj);
-}
+      carousel(catalan, english, spanish, slotDistance) {}
 
 void LanguageSelectorUI::OnStart() {
   TurnToStoredLanguage();
@@ -55,27 +19,11 @@ void LanguageSelectorUI::OnStart() {
 void LanguageSelectorUI::TurnToStoredLanguage() {
   const auto stored = static_cast<std::size_t>(Service<engine::Settings>().GetInt(languageSetting));
   const Object* wanted = stored < labels.size() ? labels[stored] : labels.front();
-  if (wanted == leftObj) {
+  if (wanted == &carousel.At(Carousel::Side::Left)) {
     MoveTextLeftInstant();
-  } else if (wanted == rightObj) {
+  } else if (wanted == &carousel.At(Carousel::Side::Right)) {
     MoveTextRightInstant();
   }
-}
-
-void LanguageSelectorUI::SlideTo(Object& label, Vec2 slot) {
-  tweens.Kill(label);
-  tweens.MoveLocalX(label, slot.x, slideDuration);
-}
-
-void LanguageSelectorUI::JumpTo(Object& label, Vec2 slot) {
-  tweens.Kill(label);
-  label.placement.position = slot;
-}
-
-void LanguageSelectorUI::JumpToSlots() {
-  JumpTo(*leftObj, leftSlot);
-  JumpTo(*centerObj, centerSlot);
-  JumpTo(*rightObj, rightSlot);
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/motion/Tweens.hpp"
 #include "game/state/GameComponent.hpp"
+#include "game/ui/theme/Carousel.hpp"
 
 namespace game {
 
@@ -21,28 +21,19 @@ class LanguageSelectorUI final : public GameComponent {
   void OnRightButtonPressed() { MoveTextRight(); }
   void OnLeftButtonPressed() { MoveTextLeft(); }
 
-  void MoveTextRight();
-  void MoveTextLeft();
-  void MoveTextRightInstant();
-  void MoveTextLeftInstant();
-  void SwapRefsRight();
-  void SwapRefsLeft();
+  void MoveTextRight() { carousel.Turn(Carousel::Side::Right, slideDuration); }
+  void MoveTextLeft() { carousel.Turn(Carousel::Side::Left, slideDuration); }
+  void MoveTextRightInstant() { carousel.TurnAtOnce(Carousel::Side::Right); }
+  void MoveTextLeftInstant() { carousel.TurnAtOnce(Carousel::Side::Left); }
+  void SwapRefsRight() { carousel.SwapRefs(Carousel::Side::Right); }
+  void SwapRefsLeft() { carousel.SwapRefs(Carousel::Side::Left); }
 
  private:
   void OnStart() override;
   void TurnToStoredLanguage();
-  void SlideTo(Object& label, Vec2 slot);
-  void JumpTo(Object& label, Vec2 slot);
-  void JumpToSlots();
 
-  engine::Tweens& tweens = Service<engine::Tweens>();
   std::array<const Object*, 3> labels;  // In the order of the languages.
-  Object* leftObj;
-  Object* centerObj;
-  Object* rightObj;
-  Vec2 leftSlot = leftObj->placement.position;
-  Vec2 centerSlot = centerObj->placement.position;
-  Vec2 rightSlot = rightObj->placement.position;
+  Carousel carousel;
 };
 
 }  // namespace game
