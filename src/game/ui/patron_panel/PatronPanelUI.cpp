@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/ui/creation/PatronSelectorUI.hpp"
+#include "game/ui/creation/Portraits.hpp"
 
 namespace game {
 
@@ -37,10 +37,8 @@ void PatronPanelUI::OnEventOpenChanged() {
 }
 
 void PatronPanelUI::ShowPortrait() {
-  const auto portraits = Service<engine::Resources>().LoadPictures(PatronSelectorUI::patronDataPath);
-  const auto look = static_cast<std::size_t>(std::max(SelectedPersonality(shared), Personality::MOBSTER));
-  const auto patron = static_cast<std::size_t>(selectedPatron.Value());
-  view.portrait.picture = portraits.at(patron < portraits.size() - look ? patron + look : look);
+  view.portrait.picture = PortraitOf(Service<engine::Resources>(), selectedPatron.Value(),
+                                     std::max(SelectedPersonality(shared), Personality::MOBSTER));
 }
 
 }  // namespace game

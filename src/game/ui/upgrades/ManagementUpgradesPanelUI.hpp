@@ -3,7 +3,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/state/GameComponent.hpp"
-#include "game/ui/creation/PatronSelectorUI.hpp"
+#include "game/ui/creation/Portraits.hpp"
 
 namespace game {
 
@@ -15,9 +15,8 @@ class ManagementUpgradesPanelUI final : public GameComponent {
 
  private:
   void OnStart() override {
-    const auto portraits = Service<engine::Resources>().LoadPictures(PatronSelectorUI::patronDataPath);
-    const auto chosen = static_cast<std::size_t>(selectedPatron.Value());
-    patronPortrait.picture = portraits.at(chosen < portraits.size() ? chosen : 0);
+    patronPortrait.picture =
+        PortraitOf(Service<engine::Resources>(), selectedPatron.Value(), allPersonalities.front());
     patronNameText.Set(patronName.Value());
   }
 
