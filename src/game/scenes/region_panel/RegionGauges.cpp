@@ -79,9 +79,7 @@ Ui BuildRegionBar(Ui parent, RegionGauge gauge, const Placement& placement, Pred
 
 Ui BuildSupplyStars(Ui parent, const Placement& placement, Predicts predicts) {
   const Ui row = AddHalfStars(parent, "Supply Stars", placement);
-  auto& stars = row.Add<RegionConsumptionUI>(RegionConsumptionUI::Pictures{
-      .filled = {row.LoadIcon("star_left_filled"), row.LoadIcon("star_right_filled")},
-      .unfilled = {row.LoadIcon("star_left_unfilled"), row.LoadIcon("star_right_unfilled")}});
+  auto& stars = row.Add<RegionConsumptionUI>();
   if (predicts == Predicts::Yes) {
     stars.predictionEvent = &row.Catalogue().demandPrediction;
   }

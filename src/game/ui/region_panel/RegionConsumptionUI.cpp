@@ -47,7 +47,7 @@ void RegionConsumptionUI::ShowStar(int index, int supply, int demand) {
   const bool wanted = index < demand;
   engine::Image& star = *stars[index];
   star.SetEnabled(supplied || wanted);
-  star.picture = (supplied ? pictures.filled : pictures.unfilled)[index % 2];
+  star.picture = pictures.At(index, supplied);
   star.color = supplied && !wanted ? SurplusColor() : palette::cream;
 }
 

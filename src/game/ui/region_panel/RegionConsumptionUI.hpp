@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/ui/Image.hpp"
 #include "game/ui/region_panel/RegionPanelElement.hpp"
+#include "game/ui/theme/HalfStars.hpp"
 #include "game/ui/theme/Palette.hpp"
 
 namespace game {
@@ -13,14 +13,7 @@ namespace game {
 // wanted, and in the chairman's colour where there is more than the region buys.
 class RegionConsumptionUI final : public RegionPanelElement {
  public:
-  // Each pair is a left and a right half.
-  struct Pictures {
-    std::array<engine::Picture, 2> filled;
-    std::array<engine::Picture, 2> unfilled;
-  };
-
-  RegionConsumptionUI(Object& owner, const Pictures& pictures)
-      : RegionPanelElement(owner), pictures(pictures) {}
+  using RegionPanelElement::RegionPanelElement;
 
   FloatEvent* predictionEvent = nullptr;  // Set on a row that predicts.
   float pulseEffectTime = 3;
@@ -38,7 +31,7 @@ class RegionConsumptionUI final : public RegionPanelElement {
   void StopPulsing();
   Routine Pulse();
 
-  Pictures pictures;
+  HalfStarPictures pictures{Owner()};
   std::vector<engine::Image*> stars = Owner().GetAllBelow<engine::Image>();
   std::vector<engine::Image*> pulsingStars;
   RoutineHandle pulseRoutine;

@@ -2,6 +2,19 @@
 
 namespace game {
 
+HalfStarPictures::HalfStarPictures(Ui ui)
+    : leftStarUnfilled(ui.LoadIcon("star_left_unfilled")),
+      leftStarFilled(ui.LoadIcon("star_left_filled")),
+      rightStarUnfilled(ui.LoadIcon("star_right_unfilled")),
+      rightStarFilled(ui.LoadIcon("star_right_filled")) {}
+
+engine::Picture HalfStarPictures::At(int index, bool filled) const {
+  if (index % 2 == 0) {
+    return filled ? leftStarFilled : leftStarUnfilled;
+  }
+  return filled ? rightStarFilled : rightStarUnfilled;
+}
+
 Ui AddHalfStars(Ui parent, std::string name, const Placement& placement, Color color) {
   constexpr int starCount = 5;
   constexpr float gap = 2;
@@ -16,10 +29,9 @@ Ui AddHalfStars(Ui parent, std::string name, const Placement& placement, Color c
 }
 
 void FillHalfStars(Ui row, float units) {
+  const HalfStarPictures pictures(row);
   for (int index = 0; const auto& half : row->Children()) {
-    const std::string side = index % 2 == 0 ? "star_left" : "star_right";
-    half->Get<engine::Image>()->picture =
-        row.LoadIcon(side + (index < HalfStarsFor(units) ? "_filled" : "_unfilled"));
+    half->Get<engine::Image>()->picture = pictures.At(index, index < HalfStarsFor(units));
     ++index;
   }
 }
