@@ -4,17 +4,10 @@
 
 #include "core/Log.hpp"
 #include "game/state/Navigation.hpp"
+#include "game/ui/event_dialog/SeverityTerm.hpp"
 #include "game/world/Region.hpp"
 
 namespace game {
-namespace {
-
-std::string_view SeverityTerm(float severity) {
-  constexpr std::array bandTerms{"SEVERITY_LOW", "SEVERITY_MID", "SEVERITY_HIGH"};
-  return bandTerms.at(static_cast<std::size_t>(Region::GetSeverityBand(severity)));
-}
-
-}  // namespace
 
 void EventPanelUI::DisplayEvent(ChairmanEvent& event) {
   displayedEvent = &event;
@@ -59,7 +52,7 @@ void EventPanelUI::Localize() {
   }
   view.eventTitle.Set(displayedEvent->GetLocalizedTitle(terms));
   view.eventDesc.Set(displayedEvent->GetLocalizedDesc(terms));
-  view.eventSeverityText.Set(terms.Translate(SeverityTerm(displayedEvent->minSeverity)));
+  view.eventSeverityText.Set(terms.Translate(SeverityTerm(*displayedEvent)));
   view.regionName.Set(region->GetLocalizedName());
   for (int index = 0; index < responsesPerEvent; ++index) {
     if (EventOptionUI& option = *view.options.at(index); option.Owner().IsActive()) {

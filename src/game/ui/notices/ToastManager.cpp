@@ -1,11 +1,11 @@
 #include "game/ui/notices/ToastManager.hpp"
 
-#include <array>
 #include <cmath>
 
 #include "core/Strings.hpp"
 #include "game/content/ChairmanEvent.hpp"
 #include "game/content/ChairmanTrait.hpp"
+#include "game/ui/event_dialog/SeverityTerm.hpp"
 #include "game/world/Region.hpp"
 
 namespace game {
@@ -15,7 +15,6 @@ constexpr float toastSeconds = 4;
 constexpr float secondsBetweenToasts = 0.5F;
 
 constexpr std::string_view previewKey = "POP_UP_PREDICTED_EVENT";
-constexpr std::array severityKeys{"SEVERITY_LOW", "SEVERITY_MID", "SEVERITY_HIGH"};
 
 }  // namespace
 
@@ -37,15 +36,11 @@ void ToastManager::DismissAll() {
 }
 
 void ToastManager::OnStart() {
-  Listen(traitObtained,
-         [this](ChairmanTrait& trait) { Enqueue({.kind = ToastKind::TraitObtained, .trait = &trait}); });
-  Listen(traitLost,
-         [this](ChairmanTrait& trait) { Enqueue({.kind = ToastKind::TraitLost, .trait = &trait}); });
-  Listen(regionSecured,
-         [this](Region& region) { Enqueue({.kind = ToastKind::RegionSecured, .region = &region}); });
-  Listen(earlyLongTick, [this] { Enqueue({.kind = ToastKind::earlyLongTick}); });
-  Listen(eventPreview,
-         [this](ChairmanEvent& event) { Enqueue({.kind = ToastKind::EventPreview, .event = &event}); });
+  Listen(traitObtained, &ToastManager::OnTraitObtained);
+  Listen(traitLost, &ToastManager::OnTraitLost);
+  Listen(regionSecured, &ToastManager::OnRegionSecured);
+  Listen(earlyLongTick, &ToastManager::OnEarlyLongTick);
+  Listen(eventPreview, &ToastManager::OnEventPreview);
 }
 
 Routine ToastManager::ProcessQueue() {
@@ -98,10 +93,10 @@ std::optional<std::string> ToastManager::PreviewWording(const ChairmanEvent* eve
   if (event == nullptr || !event->targetRegion || !terms.Has(previewKey)) {
     return std::nullopt;
   }
-  const auto band = static_cast<std::size_t>(Region::GetSeverityBand(event->minSeverity));
+
   const std::string placed =
       core::ReplaceAll(terms.Translate(previewKey), "{region}", event->targetRegion->GetLocalizedName());
-  return core::ReplaceAll(placed, "{severity}", terms.Translate(severityKeys.at(band)));
+  return core::ReplaceAll(placed, "{severity}", terms.Translate(SeverityTerm(*event)));
 }
 
 }  // namespace game

@@ -6,7 +6,10 @@
 
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/content/ChairmanEvent.hpp"
+#include "game/content/ChairmanTrait.hpp"
 #include "game/state/GameComponent.hpp"
+#include "game/world/Region.hpp"
 
 namespace game {
 
@@ -42,6 +45,12 @@ class ToastManager final : public GameComponent {
 
  private:
   void OnStart() override;
+
+  void OnTraitObtained(ChairmanTrait& trait) { Enqueue({.kind = ToastKind::TraitObtained, .trait = &trait}); }
+  void OnTraitLost(ChairmanTrait& trait) { Enqueue({.kind = ToastKind::TraitLost, .trait = &trait}); }
+  void OnRegionSecured(Region& region) { Enqueue({.kind = ToastKind::RegionSecured, .region = &region}); }
+  void OnEarlyLongTick() { Enqueue({.kind = ToastKind::earlyLongTick}); }
+  void OnEventPreview(ChairmanEvent& event) { Enqueue({.kind = ToastKind::EventPreview, .event = &event}); }
 
   Routine ProcessQueue();
   Routine ShowToast(ToastRequest request);
