@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/ui/actions/Figures.hpp"
+#include "game/ui/theme/Figures.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
 

@@ -13,7 +13,13 @@
 namespace game {
 namespace {
 
-constexpr core::Culture moneyCulture{.decimalSeparator = ',', .groupSeparator = '.'};
+constexpr core::Culture BuildCulture(char group, char decimal) {
+  return {.decimalSeparator = decimal, .groupSeparator = group};
+}
+
+constexpr core::Culture groupDot = BuildCulture('.', ',');
+constexpr core::Culture decimalComma = BuildCulture(' ', ',');
+
 constexpr double thousand = 1e3;
 constexpr double million = 1e6;
 
@@ -25,7 +31,7 @@ std::string FourDigitText(double amount, double unit) {
   constexpr int digitsShown = 4;
   const double units = amount / unit;
   const int wholeDigits = units < 1 ? 1 : static_cast<int>(std::log10(units)) + 1;
-  return core::TrimmedText(units, std::max(digitsShown - wholeDigits, 0), moneyCulture);
+  return core::TrimmedText(units, std::max(digitsShown - wholeDigits, 0), decimalComma);
 }
 
 std::string PlayTimeText(float seconds) {
@@ -57,7 +63,7 @@ std::string EndScreenUI::FormatMoneyString(float value) {
   if (amount >= leastInThousands) {
     return sign + FourDigitText(amount, thousand) + "k";
   }
-  return sign + core::GroupedText(amount, moneyCulture);
+  return sign + core::GroupedText(amount, groupDot);
 }
 
 void EndScreenUI::Victory() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/Culture.hpp"
+#include "game/ui/theme/Figures.hpp"
 #include "game/world/YearlyNotoriety.hpp"
 
 namespace game {
@@ -30,12 +31,12 @@ void NotorietyReportToastUI::DisplayNotorietyReport() {
 }
 
 std::string NotorietyReportToastUI::Breakdown() const {
-  const auto percent = [](float share) { return core::FloatText(share * 100) + "%"; };
   const YearlyNotoriety year(shared);
-  return fmt::format("{} x ({})\n{} x ({})\n\n{}\nx{}%\n\n{}", labCount.Value(),
-                     percent(notorietyIncreasePerLab.Value()), routeCount.Value(),
-                     percent(notorietyIncreasePerRoute.Value()), percent(year.fromLabs + year.fromRoutes),
-                     core::FloatText(notorietyGainMult.Value()), percent(year.total));
+  return fmt::format("{} x ({})\n{} x ({})\n\n{}\n{}%\n\n{}", labCount.Value(),
+                     figure::Percent(notorietyIncreasePerLab.Value()), routeCount.Value(),
+                     figure::Percent(notorietyIncreasePerRoute.Value()),
+                     figure::Percent(year.fromLabs + year.fromRoutes),
+                     figure::Factor(notorietyGainMult.Value()), figure::Percent(year.total));
 }
 
 }  // namespace game

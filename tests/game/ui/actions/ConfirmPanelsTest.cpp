@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/actions/DestroyRoutePanelUI.hpp"
-#include "game/ui/actions/Figures.hpp"
+#include "game/ui/theme/Figures.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"

@@ -4,7 +4,7 @@
 
 #include "core/Culture.hpp"
 
-// How the confirm panels write their figures.
+// How the figures on a bill are written.
 namespace game::figure {
 
 // "12.500$", in every language.
