@@ -54,14 +54,6 @@ std::function<void()> Opening(Object& panel) {
   return [&panel] { panel.SetActive(true); };
 }
 
-std::function<void()> Removing(const ConfirmPanels& confirm, std::function<Route*()> findRoute) {
-  return [&panel = confirm.destroyRoute, findRoute = std::move(findRoute)] {
-    if (Route* route = findRoute()) {
-      panel.OpenPanelFor(*route);
-    }
-  };
-}
-
 Ui BuildLaboratoryOffer(Ui list, const ConfirmPanels& confirm) {
   const Ui strip = Strip(list, "Build Offer");
   strip
@@ -105,9 +97,8 @@ Ui BuildIncomingRouteStrip(Ui list, const ConfirmPanels& confirm) {
   reroute.OnTap(route, &RegionRouteUI::OnRerouteButtonPressed);
   delivery.pause.OnTap(route, &RegionRouteUI::OnPauseRouteButtonPressed);
   delivery.resume.OnTap(route, &RegionRouteUI::OnResumeRouteButtonPressed);
-  RemoveButton(strip, "Route", button_style::destructive).OnTap(Removing(confirm, [&route] {
-    return route.IncomingRoute();
-  }));
+  RemoveButton(strip, "Route", button_style::destructive)
+      .OnTap(confirm.destroyRoute, &DestroyRoutePanelUI::OpenPanel);
   return strip;
 }
 
@@ -127,7 +118,11 @@ RouteDisplay BuildRouteRow(Ui list, RouteTabUI& tab, int index, const ConfirmPan
   delivery.pause.OnTap([&tab, index] { tab.PauseRoute(index); });
   delivery.resume.OnTap([&tab, index] { tab.ResumeRoute(index); });
   RemoveButton(row, "Route " + number, button_style::destructiveOnPaper)
-      .OnTap(Removing(confirm, [&tab, index] { return tab.RouteAt(index); }));
+      .OnTap([&tab, index, &panel = confirm.destroyRoute] {
+        if (Route* route = tab.RouteAt(index)) {
+          panel.OpenPanelFor(*route);
+        }
+      });
   return {row, destination, delivery.Objects(), reroute};
 }
 

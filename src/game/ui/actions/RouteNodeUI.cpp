@@ -21,7 +21,8 @@ bool RouteNodeUI::CouldEndRoute() const {
     return false;
   }
   const Region* origin = currentRegion.Value();
-  return origin == nullptr || NodeMap::CreateRoute(origin->node, *node).has_value();
+  return origin == nullptr ||
+         (node != &origin->node && NodeMap::CreateRoute(origin->node, *node).has_value());
 }
 
 }  // namespace game

@@ -14,18 +14,22 @@ class CurrentMaxCounterUI final : public GameComponent {
 
  private:
   void OnStart() override {
-    Watch(labCount, &CurrentMaxCounterUI::UpdateText);
-    Watch(maxLabs, &CurrentMaxCounterUI::UpdateText);
+    Watch(shared.labCount, &CurrentMaxCounterUI::OnLabCountChanged);
+    Watch(shared.maxLabs, &CurrentMaxCounterUI::OnMaxLabsChanged);
   }
 
-  void UpdateText() {
-    counterText.Set(std::to_string(labCount.Value()) + " / " + std::to_string(maxLabs.Value()));
-  }
+  void OnLabCountChanged(int count) { Show(count, maxLabs); }
+  void OnMaxLabsChanged(int limit) { Show(labCount, limit); }
 
-  IntVariable& labCount = shared.labCount;
-  IntVariable& maxLabs = shared.maxLabs;
+  void Show(int count, int limit) {
+    labCount = count;
+    maxLabs = limit;
+    counterText.Set(std::to_string(labCount) + " / " + std::to_string(maxLabs));
+  }
 
   engine::Text& counterText = *Owner().Get<engine::Text>();
+  int labCount = 0;
+  int maxLabs = 0;
 };
 
 }  // namespace game

@@ -40,11 +40,13 @@ void RouteTabUI::EnableRerouting() const {
 
 void RouteTabUI::OnCreate() {
   RegionPanelElement::OnCreate();
-  Watch(reroutingEnabled, [this](bool enabled) {
-    for (const RouteDisplay& row : routeDisplays) {
-      row.rerouteButton.SetActive(enabled);
-    }
-  });
+  Watch(reroutingEnabled, [this](bool enabled) { enabled ? EnableRerouting() : DisableRerouting(); });
+}
+
+void RouteTabUI::DisableRerouting() const {
+  for (const RouteDisplay& row : routeDisplays) {
+    row.rerouteButton.SetActive(false);
+  }
 }
 
 void RouteTabUI::UpdateUI() {

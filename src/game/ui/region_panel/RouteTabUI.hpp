@@ -39,6 +39,7 @@ class RouteTabUI final : public RegionPanelElement {
 
  private:
   void OnCreate() override;
+  void DisableRerouting() const;
   void UpdateUI() override;
   void SetPaused(int index, bool paused);
 
