@@ -43,7 +43,7 @@ Ui BuildCamera(Ui window, const MapLayout& layout) {
   zoom.lerpValue = 0.3F;
   zoom.pinchSensitivity = 3.3F;
 
-  window.Add<CameraMovement>(*map, *clearArea);
+  window.Add<CameraMovement>(*map, *clearArea).speed = 1200;
   auto& scaler = map.Add<ElementScaler>(map.Catalogue().gameScale.changed);
   scaler.scalePosition = false;
   scaler.scaleLocalScale = true;

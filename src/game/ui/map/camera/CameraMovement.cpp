@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include <cmath>
+
 namespace game {
 
 void CameraMovement::ClampToViewport() {
@@ -19,9 +21,18 @@ void CameraMovement::OnStart() {
 void CameraMovement::Update() {
   if (input.FreeFingerCount() > 1) {
     zoomCenter = input.GestureCenter();
-  } else if (input.ScreenDelta() != Vec2() && !core::Approximately(gameScale.Value(), 1)) {
-    const float factor = dragSensitivity * (scaleAffectsSpeed ? gameScale.Value() : 1);
-    screenRect.SetWorldPosition(screenRect.WorldPosition() + input.ScreenDelta() * factor);
+  } else if (!core::Approximately(gameScale.Value(), 1)) {
+    Pan(input.ScreenDelta() * dragSensitivity);
+  }
+}
+
+// A drag is already a distance per frame, so the frame's real length would make the map slip from the finger.
+void CameraMovement::Pan(Vec2 drag) {
+  constexpr float leastDrag = 0.01F;
+  constexpr float nominalFramesPerSecond = 60;
+  if (std::abs(drag.x) > leastDrag || std::abs(drag.y) > leastDrag) {
+    const float factor = speed / nominalFramesPerSecond * (scaleAffectsSpeed ? gameScale.Value() : 1);
+    screenRect.SetWorldPosition(screenRect.WorldPosition() + drag * factor);
     ClampToViewport();
   }
 }

@@ -12,7 +12,10 @@ class CameraMovement final : public GameComponent {
   CameraMovement(Object& owner, Object& screenRect, const Object& canvasRect)
       : GameComponent(owner), screenRect(screenRect), canvasRect(canvasRect) {}
 
-  float dragSensitivity = 1;
+  // The map keeps pace with the finger when the product of these two is 60.
+  float speed = 1000;
+  float dragSensitivity = 0.05F;
+
   bool scaleAffectsSpeed = false;
 
   void ClampToViewport();
@@ -22,6 +25,7 @@ class CameraMovement final : public GameComponent {
   void Update() override;
   int ExecutionOrder() const override { return -1; }
 
+  void Pan(Vec2 drag);
   void OnZoom(float zoom);
   core::Rect AreaToCover() const;
 
