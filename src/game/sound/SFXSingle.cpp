@@ -48,12 +48,20 @@ void SFXSingle::VolumeChanged() {
   }
 }
 
+std::optional<engine::AttenuationRange> SFXSingle::AttenuationGizmos() const {
+  return overrideAttenuation && drawAttenuationGizmos ? std::optional(Attenuation()) : std::nullopt;
+}
+
+engine::AttenuationRange SFXSingle::Attenuation() const {
+  return {static_cast<float>(minAttenuation), static_cast<float>(maxAttenuation)};
+}
+
 void SFXSingle::OnCreate() {
   if (!emitter) {
     emitter = &Owner().Add<engine::SoundEmitter>();
   }
   if (overrideAttenuation) {
-    emitter->OverrideAttenuation({static_cast<float>(minAttenuation), static_cast<float>(maxAttenuation)});
+    emitter->OverrideAttenuation(Attenuation());
   }
   emitter->SetEvent(soundEvent);
   if (playFormat == PlayFormatSingle::ALWAYS) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/audio/SoundEmitter.hpp"
@@ -25,6 +26,7 @@ class SFXSingle final : public engine::Component {
   bool overrideAttenuation = true;
   int minAttenuation = 1;
   int maxAttenuation = 300;
+  bool drawAttenuationGizmos = false;
   bool overrideVolume = false;
   float volume = 1;
   engine::Ref<engine::SoundEmitter> emitter;
@@ -45,7 +47,12 @@ class SFXSingle final : public engine::Component {
   // Turns later requests away; what is playing goes on.
   void Mute(bool mute) { muted = mute; }
 
+  // An aid to placing sounds: the radii of the rings to draw round the object, if any are asked for.
+  std::optional<engine::AttenuationRange> AttenuationGizmos() const;
+
  private:
+  engine::AttenuationRange Attenuation() const;
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -1,4 +1,6 @@
 #include "game/ui/map/MapGame.hpp"
+#include "game/ui/map/camera/WorldSpaceSpriteOverlay.hpp"
+#include "support/LogRecorder.hpp"
 
 namespace tests {
 namespace {
@@ -51,6 +53,22 @@ TEST(MapCameraTest, EveryRegionCanBeDraggedClearOfThePanelsButTheMapNeverAway) {
       game.Drag({}, {400, 400});
     }
     EXPECT_TRUE(Near(game.Map().WorldRect().min, neverCovered.min));
+  }
+}
+
+TEST(MapOverlayTest, RecentringLinesUpWithTheTargetAndWarnsOffTheMap) {
+  MapGame game;
+  engine::Object& target = game.Map().AddChild("Target", {.position = {300, -120}});
+  target.rotation = 30;
+  for (engine::Object* parent : {&game.Map(), &game.Top()}) {
+    LogRecorder log;
+    engine::Object& object = parent->AddChild("Overlay", engine::place::TopLeft(10, 10, 80, 40));
+    auto& overlay = object.Add<game::WorldSpaceSpriteOverlay>();
+    overlay.targetSprite = &target;
+    overlay.Recenter();
+    EXPECT_TRUE(Near(object.WorldRect().Center(), target.WorldPosition()));
+    EXPECT_EQ(object.rotation, 30);
+    EXPECT_EQ(log.warnings.size(), parent == &game.Map() ? 0 : 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/map/MapGame.hpp"
 #include "game/ui/map/PresenceParticleSpawner.hpp"
+#include "game/ui/map/RewardBubble.hpp"
 
 namespace tests {
 namespace {
@@ -91,6 +92,21 @@ TEST(ParticleTest, TheSafetyRemovalEndsAStalledFlightButNeverTheNextOne) {
   EXPECT_EQ(Flying(game).size(), 1);
   game.Wait(0.4F);
   EXPECT_TRUE(Flying(game).empty());
+}
+
+TEST(ParticleTest, ABubblesIconRisesFromWhereTheBubbleStands) {
+  MapGame game;
+  auto& particles = game.Find<PresenceParticleSpawner>();
+  auto& bubble = game.OnMap<game::RewardBubble>("Reward Bubble");
+  particles.SpawnRewardBubbleOneShot(bubble);
+  EXPECT_TRUE(Flying(game).empty());
+
+  bubble.Spawn(game::RewardBubble::RewardType::LOYALTY, {200, 100});
+  particles.SpawnRewardBubbleOneShot(bubble);
+  const auto& icon = game.OnMap<engine::Image>("RewardBubbleOneShot");
+  EXPECT_EQ(icon.picture.Name(), "loyalty");
+  EXPECT_TRUE(Near(icon.Owner().WorldPosition(), {200, 100}, 2));
+  EXPECT_TRUE(game.WaitUntil([&] { return Flying(game).empty(); }, 3));
 }
 
 }  // namespace

@@ -87,6 +87,38 @@ TEST(RibbonTest, EveryRibbonJoinsItsAnchorsBetweenTheBarsWhereverTheMapWasWhenIt
   }
 }
 
+TEST(RibbonTest, AConnectionJoinedAfreshRunsStraightBetweenItsNewNodes) {
+  MapGame game;
+  auto& connection = game.OnMap<NodeConnectionUI>("Andes to Amazonia");
+  connection.Init(MapGame::RegionNamed("Urals").node, MapGame::RegionNamed("Siberia").node);
+  const Vec2 from = MapGame::AnchorOf("Urals");
+  const Vec2 to = MapGame::AnchorOf("Siberia");
+
+  for (const int points : {0, 9}) {
+    connection.curvePoints = points;
+    const game::Polyline curve = connection.PreviewCurve();
+    EXPECT_EQ(connection.curvePoints, std::max(points, 2));
+    EXPECT_TRUE(Near(curve.Points().front(), from));
+    EXPECT_TRUE(Near(curve.PositionAtDistance(curve.Length() / 2).point, (from + to) / 2.0F));
+  }
+}
+
+TEST(RibbonTest, APathThroughObjectsSkipsTheMissingAndStaysOnTheCanvasWhenRefreshed) {
+  MapGame game;
+  auto& ribbon = game.OnMap<UIPathRibbonTiled>("Andes to Amazonia");
+  const engine::Object& from = game.Top().AddChild("From", {.position = {10, 20}});
+  const engine::Object& to = game.Top().AddChild("To", {.position = {310, 420}});
+  ribbon.SetPath(std::array<const engine::Object*, 3>{&from, nullptr, &to});
+  EXPECT_NEAR(ribbon.Centers().Length(), 500, 0.1);
+
+  ribbon.Owner().SetWorldPosition({100, 0});
+  ribbon.RefreshFromWorld();
+  EXPECT_TRUE(Near(ribbon.Centers().Points().front(), {-90, 20}));
+
+  ribbon.SetPath(std::array{&from});
+  EXPECT_EQ(ribbon.Centers().Length(), 0);
+}
+
 TEST(PolylineTest, ResamplesEachStretchAndSurvivesTurningBack) {
   const game::Polyline line({{0, 0}, {8, 0}, {50, 0}, {36, 0}, {50, 0}});
   EXPECT_EQ(line.Resampled(0.06F).Points().size(), 1 + 3 + 1 + 1 + 1);
@@ -118,6 +150,16 @@ TEST(PlaneTest, FliesNoseFirstBothWaysStandsStillWhilePausedAndGoesWithItsRoute)
   route.Origin()->RemoveLaboratory(false);
   EXPECT_TRUE(game.Map().Find("Planes")->Children().empty());
   EXPECT_FALSE(game.OnMap<UIPathRibbonTiled>("Urals to Siberia").IsEnabled());
+}
+
+TEST(PlaneTest, ARefreshReplacesTheFlightWithOneFromTheNewStart) {
+  MapGame game;
+  MapGame::AddRoute("Urals", "Siberia");
+  auto& spawner = game.Find<game::UIPathPlaneSpawner>();
+  spawner.start = &MapGame::RegionNamed("Andes").node.visualAnchor;
+  spawner.Refresh();
+  ASSERT_EQ(spawner.Owner().Children().size(), 1);
+  EXPECT_TRUE(Near(spawner.Owner().Children().front()->WorldPosition(), MapGame::AnchorOf("Andes")));
 }
 
 }  // namespace

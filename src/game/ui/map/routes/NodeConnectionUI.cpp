@@ -17,6 +17,12 @@ void NodeConnectionUI::Init(Node& newOrigin, Node& newDest) {
   midPoint = Owner().ToWorld().Inverse()(halfway);
 }
 
+Polyline NodeConnectionUI::PreviewCurve() {
+  curvePoints = std::max(curvePoints, 2);
+  return Polyline::Through(Origin().visualAnchor.WorldPosition(), Owner().ToWorld()(midPoint),
+                           Dest().visualAnchor.WorldPosition(), curvePoints);
+}
+
 void NodeConnectionUI::IncreaseActiveUsage() {
   DrawCurve();
   ChangeUsage(activeUsage, 1);

@@ -21,6 +21,10 @@ class NodeConnectionUI final : public ConnectionRibbon {
   // Joins two nodes by a straight line.
   void Init(Node& newOrigin, Node& newDest);
 
+  // An aid to laying out the map: the curve on the canvas, whether or not its ribbon is shown. It also raises
+  // `curvePoints` to the two that a line needs.
+  Polyline PreviewCurve();
+
   void IncreaseActiveUsage() override;
   void DecreaseActiveUsage() override { ChangeUsage(activeUsage, -1); }
   void IncreaseInactiveUsage() override { ChangeUsage(inactiveUsage, 1); }

@@ -24,6 +24,10 @@ Polyline Polyline::Quadratic(Vec2 start, Vec2 control, Vec2 end, int count) {
   return Polyline(std::move(curve));
 }
 
+Polyline Polyline::Through(Vec2 start, Vec2 mid, Vec2 end, int count) {
+  return Quadratic(start, 2.0F * mid - (start + end) / 2.0F, end, std::max(count, 2));
+}
+
 Polyline::Spot Polyline::PositionAtDistance(float distance) const {
   if (points.size() < 2) {
     return points.empty() ? Spot{} : Spot{points.front(), {1, 0}};

@@ -20,6 +20,9 @@ class Polyline {
   // `count` points, two or more, along the quadratic curve that is drawn towards `control`.
   static Polyline Quadratic(core::Vec2 start, core::Vec2 control, core::Vec2 end, int count);
 
+  // The same, for the curve that passes through `mid` halfway. Fewer than two points count as two.
+  static Polyline Through(core::Vec2 start, core::Vec2 mid, core::Vec2 end, int count);
+
   const std::vector<core::Vec2>& Points() const { return points; }
   float DistanceOf(std::size_t index) const { return distances[index]; }
   float Length() const { return distances.empty() ? 0 : distances.back(); }

@@ -46,7 +46,7 @@ Routine UIPathPlaneSpawner::RunLoop() {
     const float duration = std::max(path.Length() / std::max(std::abs(speedPixelsPerSecond), least), least);
     for (float elapsed = 0;;) {
       elapsed += paused.Value() ? 0 : Time().RealDelta();
-      const float flown = core::SmoothStep(elapsed / duration);
+      const float flown = EaseInOut01(elapsed / duration);
       UpdatePlaneTransform(path.Length() * (reversed ? 1 - flown : flown), reversed);
       if (elapsed >= duration) {
         break;

@@ -35,6 +35,7 @@ class UIPathPlaneSpawner final : public GameComponent {
   void OnDisable() override;
 
   Routine RunLoop();
+  static float EaseInOut01(float t) { return core::SmoothStep(t); }
   void PickRandomControlParam() { controlParam = VisualRandom().Float(-1, 1); }
   void RebuildPathFromCurrentState();
   Vec2 ComputeControlPoint(Vec2 from, Vec2 to, float param) const;

@@ -13,8 +13,7 @@ namespace game {
 void UIPathRibbonTiled::SetPathWorld(int curvePoints, Vec2 start, Vec2 end, Vec2 mid) {
   tileLength = startingTileLength;
   scrollSpeed = startingScrollSpeed;
-  const Vec2 control = 2.0F * mid - (start + end) / 2.0F;
-  worldPath = Polyline::Quadratic(start, control, end, std::max(curvePoints, 2)).Points();
+  worldPath = Polyline::Through(start, mid, end, curvePoints).Points();
   RefreshFromWorld();
 }
 
@@ -29,18 +28,7 @@ void UIPathRibbonTiled::SetPath(std::span<const Object* const> rects) {
 }
 
 void UIPathRibbonTiled::RefreshFromWorld() {
-  constexpr float leastSquaredStep = 0.0005F;
-  const core::Affine toLocal = Owner().ToWorld().Inverse();
-  std::vector<Vec2> localPath;
-  for (const Vec2& worldPoint : worldPath) {
-    const Vec2 point = toLocal(worldPoint);
-    if (localPath.empty() ||
-        glm::dot(point - localPath.back(), point - localPath.back()) >= leastSquaredStep) {
-      localPath.push_back(point);
-    }
-  }
-  centers = Polyline(std::move(localPath)).Resampled(static_cast<float>(samplesPer100px) / 100);
-  mesh.Clear();
+  RebuildRibbonSamples(RebuildLocalPath());
 }
 
 void UIPathRibbonTiled::SetPathUsage(int activeUsage, int inactiveUsage) {
@@ -80,6 +68,25 @@ void UIPathRibbonTiled::Show(core::Color look, float length, float speed) {
   tileLength = length;
   scrollSpeed = speed;
   SetEnabled(true);
+}
+
+Polyline UIPathRibbonTiled::RebuildLocalPath() const {
+  constexpr float leastSquaredStep = 0.0005F;
+  const core::Affine toLocal = Owner().ToWorld().Inverse();
+  std::vector<Vec2> localPath;
+  for (const Vec2& worldPoint : worldPath) {
+    const Vec2 point = toLocal(worldPoint);
+    if (localPath.empty() ||
+        glm::dot(point - localPath.back(), point - localPath.back()) >= leastSquaredStep) {
+      localPath.push_back(point);
+    }
+  }
+  return Polyline(std::move(localPath));
+}
+
+void UIPathRibbonTiled::RebuildRibbonSamples(const Polyline& localPath) {
+  centers = localPath.Resampled(static_cast<float>(samplesPer100px) / 100);
+  mesh.Clear();
 }
 
 void UIPathRibbonTiled::FillMesh() {

@@ -50,6 +50,8 @@ class UIPathRibbonTiled final : public engine::Graphic {
  private:
   void Update() override;
   void Show(core::Color look, float length, float speed);
+  Polyline RebuildLocalPath() const;
+  void RebuildRibbonSamples(const Polyline& localPath);
   void FillMesh();
 
   BoolVariable& paused = Service<Shared>().paused;
