@@ -41,8 +41,9 @@ void PatronSelectorUI::OnPersonalityChanged() {
   const int before = selectedPersonality.Previous();
   const int now = selectedPersonality.Value();
   if (before >= 0 && now >= 0) {
-    Glide(PortraitFor(before), now > before ? leftWingX : rightWingX, 0);
-    Glide(PortraitFor(now), shownX, 1);
+    engine::Sequence crossFade = tweens.NewSequence(Owner());
+    Glide(crossFade, PortraitFor(before), now > before ? leftWingX : rightWingX, 0);
+    Glide(crossFade, PortraitFor(now), shownX, 1);
   }
 }
 
@@ -52,20 +53,27 @@ void PatronSelectorUI::OnStart() {
 }
 
 void PatronSelectorUI::Turn(int step, float exitX, float entryX) {
-  if (tweens.IsPlaying(TransitionId)) {
+  if (busy || tweens.IsPlaying(TransitionId)) {
     return;
   }
-  Glide(PortraitFor(selectedPersonality.Value()), exitX, 0);
+  busy = true;
+  engine::Sequence turn = tweens.NewSequence(Owner());
+  turn.OnComplete([this] { busy = false; });
+
+  Glide(turn, PortraitFor(selectedPersonality.Value()), exitX, 0);
   selectedPatron.Set(SafeIndex(selectedPatron.Value() + step));
 
   engine::Image& next = PortraitFor(selectedPersonality.Value());
   next.Owner().SetLocalPosition({entryX, 0});
-  Glide(next, shownX, 1);
+  Glide(turn, next, shownX, 1);
 }
 
-void PatronSelectorUI::Glide(engine::Image& portrait, float x, float alpha) {
-  tweens.MoveLocalX(portrait.Owner(), x, glideSeconds).id = TransitionId;
-  tweens.To(portrait.Owner(), portrait.color.a, alpha, glideSeconds).id = TransitionId;
+void PatronSelectorUI::Glide(engine::Sequence& transition, engine::Image& portrait, float x, float alpha) {
+  for (engine::Tween* tween : {&tweens.MoveLocalX(portrait.Owner(), x, glideSeconds),
+                               &tweens.To(portrait.Owner(), portrait.color.a, alpha, glideSeconds)}) {
+    tween->id = TransitionId;
+    transition.Join(*tween);
+  }
 }
 
 engine::Image& PatronSelectorUI::PortraitFor(int personality) const {

@@ -32,7 +32,7 @@ class PatronSelectorUI final : public GameComponent {
   void OnStart() override;
 
   void Turn(int step, float exitX, float entryX);
-  void Glide(engine::Image& portrait, float x, float alpha);
+  void Glide(engine::Sequence& transition, engine::Image& portrait, float x, float alpha);
   engine::Image& PortraitFor(int personality) const;
 
   IntVariable& selectedPatron = shared.selectedPatron;
@@ -41,6 +41,7 @@ class PatronSelectorUI final : public GameComponent {
 
   engine::Template patronPrefab;
   std::vector<engine::Image*> patrons;
+  bool busy = false;
 };
 
 }  // namespace game
