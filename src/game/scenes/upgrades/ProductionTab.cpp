@@ -4,6 +4,8 @@
 
 #include "game/content/UpgradeLibrary.hpp"
 #include "game/scenes/upgrades/Plumbing.hpp"
+#include "game/ui/hud/StarBar.hpp"
+#include "game/ui/theme/HalfStars.hpp"
 #include "game/ui/upgrades/UpgradeSlotUI.hpp"
 #include "game/ui/upgrades/UpgradeStatsPanelUI.hpp"
 
@@ -57,6 +59,14 @@ engine::Text& BuildFigure(Ui line, std::string_view key) {
   return line.Label(place::TopEdge(60, 76, 72, 16), type::title.In(palette::ink));
 }
 
+// Production is also drawn in the stars that the map measures it in.
+Ui WithProductionStars(Ui line) {
+  auto& stars =
+      AddHalfStars(line, "Production Limit", place::TopRight(24, 78, 208, 40), palette::blood).Add<StarBar>();
+  stars.Watch(line.Catalogue().maxLabProduction, [&stars](float units) { stars.SetValue(2 * units); });
+  return line;
+}
+
 engine::Image& BuildFeature(Ui line, std::string_view key, std::string_view icon) {
   line.Icon("disc", place::Left(70, 0, 88, 88), palette::ink);
   line.Term(key, place::Fill(176, 0, 16, 0), type::strong.In(palette::ink).Wrapped());
@@ -70,7 +80,8 @@ void BuildProductionTab(Ui tab) {
   int lines = 0;
   const auto line = [&](SlotFiles files) { return BuildStatLine(page, lines++, files); };
   page.Add<UpgradeStatsPanelUI>(UpgradeStatsPanelUI::View{
-      BuildFigure(line({"000_production_1", "001_production_2", "002_production_3", "003_production_4"}),
+      BuildFigure(WithProductionStars(
+                      line({"000_production_1", "001_production_2", "002_production_3", "003_production_4"})),
                   "UPGRADES_STAT_PRODUCTION"),
       BuildFigure(line({"004_routes_1", "005_routes_2", "006_routes_3", "007_routes_4"}),
                   "UPGRADES_STAT_ROUTES"),

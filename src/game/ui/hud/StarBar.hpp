@@ -5,7 +5,7 @@
 
 namespace game {
 
-// A row of whole stars, which are its object's children.
+// Shows as many of its object's children, stars or halves of stars, as a value has whole units.
 class StarBar final : public engine::Component {
  public:
   using Component::Component;
