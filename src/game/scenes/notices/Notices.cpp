@@ -1,9 +1,11 @@
 #include "game/scenes/notices/Notices.hpp"
 
 #include "game/sound/SFXSingle.hpp"
+#include "game/ui/hud/ChairmanFillSlider.hpp"
 #include "game/ui/notices/CaptureWarningUI.hpp"
 #include "game/ui/notices/NotorietyReportToastUI.hpp"
 #include "game/ui/notices/ToastManager.hpp"
+#include "game/ui/theme/BarUi.hpp"
 #include "game/ui/theme/Shapes.hpp"
 
 namespace game {
@@ -34,12 +36,24 @@ void BuildToasts(Ui layer) {
   toasts.Listen(layer.Catalogue().loseEvent, &ToastManager::DismissAll);
 }
 
+// Where the year has left the chairman, since the report darkens the gauge in the bottom bar.
+void BuildNotorietySoFar(Ui page) {
+  constexpr float width = 340;
+  page.Term("HUD_NOTORIETY", place::BottomLeft(80, 88, width, 44), type::label.In(palette::ink));
+  Object& fill = BarUi(page, "Notoriety So Far", place::BottomLeft(82, 56, width, BarUi::height))
+                     .AddFill(palette::notoriety)
+                     .Owner();
+  FloatVariable& notoriety = page.Catalogue().notorietyProgress;
+  fill.Add<ChairmanFillSlider>(notoriety.changed, fill, width).OnValueChanged(notoriety.Value());
+}
+
 void BuildNotorietyReport(Ui notice) {
   const Bill::Captions captions{
       "REPORT_LABORATORIES", "REPORT_ROUTES", "", "REPORT_SUBTOTAL", "REPORT_MULTIPLIER", "", "REPORT_TOTAL"};
   const DialogUi dialog = notice.Dialog("Notoriety Report", Bill::PageSize(captions));
   dialog.Heading("REPORT_TITLE");
   dialog.page.Icon("notoriety", place::TopRight(48, 24, 72, 72), palette::blood);
+  BuildNotorietySoFar(dialog.page);
   auto& report = notice.Add<NotorietyReportToastUI>(dialog, dialog.content.Add<Bill>(captions));
   dialog.PrimaryButton("Dismiss", "COMMON_OK").OnTap(report, &NotorietyReportToastUI::OnDismissButtonPressed);
 }

@@ -13,9 +13,10 @@ class ChairmanFillSlider final : public engine::Component {
         fillTransform(fillTransform),
         sliderWidth(sliderWidth) {}
 
+  void OnValueChanged(float value) { fillTransform.placement.size.x = value * sliderWidth; }
+
  private:
   void OnCreate() override { Listen(valueChanged, &ChairmanFillSlider::OnValueChanged); }
-  void OnValueChanged(float value) { fillTransform.placement.size.x = value * sliderWidth; }
 
   FloatEvent& valueChanged;
   Object& fillTransform;
