@@ -53,6 +53,18 @@ void BuildGauges(Ui row) {
   dimmer.Watch(shared.captureProgress, [&dimmer](float progress) { dimmer.alpha = progress > 0 ? 1 : 0.5F; });
 }
 
+// A tap on the tokens leads to the traits and upgrades that they are for.
+engine::Button& BuildTokens(Ui bar) {
+  const Ui tokens = BuildTokenCounters(bar, place::Right(374, 0, tokenCountersSize.x, tokenCountersSize.y));
+  BuildTokenPredictors(tokens);
+  const Ui shortcut =
+      tokens.Group("Open Management", place::Center(0, 0, tokenCountersSize.x, metric::touch));
+  shortcut.Add<engine::TouchArea>();
+  auto& button = shortcut.Add<engine::Button>();
+  button.Listen(button.clicked, [&shared = bar.Catalogue()] { shared.openManagementUpgradeCanvas.Raise(); });
+  return button;
+}
+
 void BuildLaboratoryCounter(Ui counter) {
   counter.Icon("laboratory", place::Left(0, 0, 48, 48));
   counter.Label(place::Fill(52, 0, 0, 0), type::button).Owner().Add<CurrentMaxCounterUI>();
@@ -66,8 +78,7 @@ Ui BuildBottomBar(Ui hud, const TopBar& topBar) {
 
   BuildGauges(bar.Group("Gauges", place::Fill(492, 16, 764, 24)));
   bar.Line(place::Right(762, 0, 2, 72));
-  BuildTokenPredictors(
-      BuildTokenCounters(bar, place::Right(374, 0, tokenCountersSize.x, tokenCountersSize.y)));
+  topBar.lockedWithTime.controlButtons.push_back(&BuildTokens(bar));
   bar.Line(place::Right(370, 0, 2, 72));
   BuildLaboratoryCounter(bar.Group("Laboratories", place::Right(212, 0, 148, 56)));
 
