@@ -18,9 +18,6 @@ class PersonalityPanelUI final : public GameComponent {
   void OnStart() override;
   void Close();
 
-  FloatVariable& personalityMobster = shared.personalityMobster;
-  FloatVariable& personalitySchemer = shared.personalitySchemer;
-  FloatVariable& personalitySubterfuge = shared.personalitySubterfuge;
   IntVariable& selectedPersonality = shared.selectedPersonality;
   VoidEvent& disableTimeControlsEvent = shared.disableTimeControls;
   VoidEvent& enableTimeControlsEvent = shared.enableTimeControls;
