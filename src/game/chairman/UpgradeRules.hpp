@@ -7,6 +7,10 @@
 
 namespace game {
 
+// Where the chains of upgrades end.
+inline constexpr int mostLabs = 3;
+inline constexpr int mostRoutesPerLab = 5;
+
 bool IsOnOffer(const Upgrade& upgrade);
 
 // Only a price in money counts: tokens may fall below zero, but that is no debt.

@@ -1,6 +1,7 @@
 #include "game/scenes/region_panel/RegionLedger.hpp"
 
 #include "engine/ui/Column.hpp"
+#include "game/chairman/UpgradeRules.hpp"
 #include "game/ui/region_panel/RegionAdviceUI.hpp"
 #include "game/ui/region_panel/RegionIndicators.hpp"
 #include "game/ui/region_panel/RegionLabUI.hpp"

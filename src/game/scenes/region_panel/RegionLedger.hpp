@@ -4,9 +4,6 @@
 
 namespace game {
 
-// As many as the upgrades allow.
-inline constexpr int mostRoutesPerLab = 5;
-
 // The sections of the ledger that the panel shows and hides.
 struct RegionLedger {
   Ui buildOffer;

@@ -1,6 +1,7 @@
 #include "game/scenes/region_panel/RegionPanel.hpp"
 
 #include "engine/ui/Column.hpp"
+#include "game/chairman/UpgradeRules.hpp"
 #include "game/scenes/region_panel/RegionGauges.hpp"
 #include "game/scenes/region_panel/RegionLedger.hpp"
 #include "game/ui/region_panel/RegionIndicators.hpp"

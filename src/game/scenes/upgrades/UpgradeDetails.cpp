@@ -56,6 +56,8 @@ void BuildUpgradeDetails(Ui screen, engine::Image& works) {
       .hideShowButton = handle,
       .panelTween = AddDetailsSlide(panel, handle),
       .backgroundImg = works,
+      .slideOpenSFX = AddSound(panel, "slide_open"),
+      .slideHideSFX = AddSound(panel, "slide_hide"),
   });
   details.backgrounds = {{1, panel.LoadPicture("Pictures/upgrades_production_1")},
                          {4, panel.LoadPicture("Pictures/upgrades_production_2")},

@@ -5,6 +5,7 @@
 #include "game/chairman/UpgradeRules.hpp"
 #include "game/content/UpgradeLibrary.hpp"
 #include "game/ui/theme/Palette.hpp"
+#include "game/ui/theme/Ui.hpp"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void UpgradePanelUI::OnOpenShowButtonPressed() {
     view.panelTween.PlayForwardById(slideId);
     // A revert redraws the panel from the map, where nothing is seen to slide.
     if (IsActive()) {
-      slideOpenSFX.Play();
+      view.slideOpenSFX.Play();
     }
     panelHidden = false;
     ShowOffer();
@@ -45,7 +46,7 @@ void UpgradePanelUI::OnOpenShowButtonPressed() {
 void UpgradePanelUI::OnHideShowButtonPressed() {
   if (!panelHidden) {
     view.panelTween.PlayBackwardsById(slideId);
-    slideHideSFX.Play();
+    view.slideHideSFX.Play();
     panelHidden = true;
     ShowOffer();
   }
@@ -84,7 +85,7 @@ void UpgradePanelUI::Localize() {
 
 void UpgradePanelUI::OnCreate() {
   UpgradePanelElement::OnCreate();
-  UpgradeLibrary::Load(resources);
+  UpgradeLibrary::Load(Service<engine::Resources>());
   Listen(revertUpgrade, &UpgradePanelUI::RevertUpgrade);
   Listen(terms.languageChanged, &UpgradePanelUI::Localize);
   view.hideShowButton.SetInteractable(false);
@@ -100,7 +101,7 @@ void UpgradePanelUI::ShowPrice(const Upgrade& upgrade) {
   view.cost.Set(inTokens ? core::FloatText(upgrade.cost) : core::DollarText(upgrade.cost));
   view.coin.Owner().SetActive(inTokens);
   if (inTokens) {
-    view.coin.picture = resources.LoadPicture(std::string("Icons/").append(LookOf(payer).coin));
+    view.coin.picture = Ui(Owner()).LoadIcon(LookOf(payer).coin);
     view.coin.Owner().placement.position.x = view.cost.PreferredWidth();
   }
 }

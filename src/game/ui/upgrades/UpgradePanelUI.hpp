@@ -34,6 +34,8 @@ class UpgradePanelUI final : public UpgradePanelElement {
     engine::Button& hideShowButton;
     engine::TweenAnimation& panelTween;
     engine::Image& backgroundImg;
+    SFXSingle& slideOpenSFX;
+    SFXSingle& slideHideSFX;
   };
 
   UpgradePanelUI(Object& owner, const View& view) : UpgradePanelElement(owner), view(view) {}
@@ -62,11 +64,9 @@ class UpgradePanelUI final : public UpgradePanelElement {
 
   UpgradeEvent& revertUpgrade = shared.revertUpgrade;
   IntVariable& upgradesPurchasedCount = shared.upgradesPurchasedCount;
-  engine::Resources& resources = Service<engine::Resources>();
 
   View view;
-  SFXSingle& slideOpenSFX = AddSound(Owner(), "slide_open");
-  SFXSingle& slideHideSFX = AddSound(Owner(), "slide_hide");
+
   bool panelHidden = true;
 };
 

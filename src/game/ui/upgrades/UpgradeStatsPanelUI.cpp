@@ -3,14 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/Culture.hpp"
+#include "game/chairman/UpgradeRules.hpp"
 #include "game/ui/theme/Palette.hpp"
 
 namespace game {
 namespace {
-
-// Where the chains end.
-constexpr int mostLabs = 3;
-constexpr int mostRoutesPerLab = 5;
 
 Color FeatureTint(const BoolVariable& enabled) {
   constexpr float missingAlpha = 0.31F;

@@ -32,7 +32,7 @@ void UpgradeTile::Bind(Upgrade& shown) {
   upgrade = &shown;
   Owner().name = UnnumberedName(shown.textAssetPath);
   if (!shown.img_path.empty()) {
-    icon.picture = resources.LoadPicture("Icons/" + shown.img_path);
+    icon.picture = Ui(Owner()).LoadIcon(shown.img_path);
   }
   shown.img = icon.picture;
 }

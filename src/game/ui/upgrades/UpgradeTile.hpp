@@ -6,6 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/content/Upgrade.hpp"
 #include "game/state/Shared.hpp"
+#include "game/ui/theme/Ui.hpp"
 
 namespace game {
 
@@ -28,8 +29,7 @@ class UpgradeTile final : public engine::Graphic {
 
  private:
   UpgradeVariable& selectedUpgrade = Service<Shared>().selectedUpgrade;
-  engine::Resources& resources = Service<engine::Resources>();
-  engine::Picture glow = resources.LoadPicture("Icons/glow");
+  engine::Picture glow = Ui(Owner()).LoadIcon("glow");
 
   const engine::Button& button;
   engine::Image& icon;
