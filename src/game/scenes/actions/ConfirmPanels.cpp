@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-constexpr float roomForRegionPanel = 912;
-
 struct BillDialog {
   BillDialog(Ui layer, std::string name, std::string_view heading, const Bill::Captions& captions)
       : dialog(layer.Dialog(std::move(name), Bill::PageSize(captions))),
@@ -26,7 +24,7 @@ struct BillDialog {
 
   // Moves the page aside, and the darkness under the region panel, so that both can be read.
   const BillDialog& BesideRegionPanel() const {
-    dialog.page->placement.position.x = -roomForRegionPanel / 2;
+    dialog.page->placement.position.x = -metric::regionPanelWidth / 2;
     dialog->Get<engine::Fill>()->color = palette::clear;
     dialog.OnLayer("Map Shade", Layer::RouteBuilder).Scrim("Scrim");
     return *this;

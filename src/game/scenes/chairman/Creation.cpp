@@ -48,7 +48,7 @@ void BuildNameEntry(Ui entry, engine::Button& start) {
   entry.Term("CREATION_NAME", place::TopEdge(-4, 40), type::label.In(palette::dim));
 
   const Ui field = entry.Group("Name", place::BottomEdge(0, 104));
-  field.Add<CutShape>(palette::paper, 14).blocksTouches = true;
+  field.Add<CutShape>(palette::paper, metric::controlCut).blocksTouches = true;
   field.Line(place::BottomEdge(18, 2, 24, 24), palette::rule);
   auto& prompt =
       field.Term("CREATION_NAME_PROMPT", place::Fill(48, 0, 120, 0), type::aside.In(palette::fadedInk));

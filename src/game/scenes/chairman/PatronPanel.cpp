@@ -52,7 +52,7 @@ engine::Image& BuildPatronPortrait(Ui tab) {
 
 AbilityHintUI& BuildAbilityHint(Ui hud) {
   const Ui card = hud.Group("Ability Hint", place::BottomLeft(portraitTab.x + 12, rackTab.y + 12, 680, 112));
-  card.Add<CutShape>(palette::paper, 14).castsShadow = true;
+  card.Add<CutShape>(palette::paper, metric::controlCut).castsShadow = true;
   card.EntersFrom({0, -16});
   card->SetActive(false);
   auto& summary = card.Label(place::TopEdge(12, 44, 24, 24), type::line.In(palette::ink));

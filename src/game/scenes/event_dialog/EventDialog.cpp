@@ -70,7 +70,7 @@ std::array<EventOptionUI*, responsesPerEvent> BuildEventOptions(Ui page) {
     const auto row = static_cast<float>(index);
     const ButtonUi button =
         page.Button(fmt::format("Response {}", index + 1), place::TopRight(24, 299 + row * step, 784, 122));
-    button.Add<Entrance>(Vec2{40, 0}, 0.28F).delay = (row + 1) * secondsApart;
+    button.Add<Entrance>(Vec2{40, 0}, metric::entranceSeconds).delay = (row + 1) * secondsApart;
     options.at(index) = &BuildResponseButton(button);
   }
   return options;

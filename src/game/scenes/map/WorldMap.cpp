@@ -33,8 +33,8 @@ Ui WindowBetweenBars(Ui parent, std::string name, Layer layer) {
 // A zoomed map may be dragged until its edge meets the area that no panel ever covers.
 Ui BuildCamera(Ui window, const MapLayout& layout) {
   constexpr float chairmanWidth = 452;
-  constexpr float regionPanelWidth = 912;
-  const Ui clearArea = window.Group("Clear Area", place::Fill(chairmanWidth, 0, regionPanelWidth, 0));
+
+  const Ui clearArea = window.Group("Clear Area", place::Fill(chairmanWidth, 0, metric::regionPanelWidth, 0));
   const Ui map =
       window.Group("Map Mount").Group("Map", {.size = layout.rect.Size() - Vec2{0, 2 * metric::barHeight}});
 

@@ -13,7 +13,7 @@ namespace {
 
 // Touches pass through a toast, since it comes unasked over whatever the player is doing.
 void BuildToasts(Ui layer) {
-  constexpr float cut = 14;
+  constexpr float cut = metric::controlCut;
   constexpr float badgeWidth = 84;
   const Ui toast = layer.Group("Toast", place::Bottom(80, metric::barHeight + 16, 560, 80));
   toast.Add<CutShape>(palette::paper, cut).castsShadow = true;

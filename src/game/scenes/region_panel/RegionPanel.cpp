@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-constexpr float pageWidth = 800;
 constexpr float railWidth = 112;
+constexpr float pageWidth = metric::regionPanelWidth - railWidth;
 constexpr float railGap = (railWidth - metric::touch) / 2;
 constexpr float pictureHeight = 200;
 constexpr float readingsHeight = 214;

@@ -24,7 +24,7 @@ ButtonUi AddLanguageArrow(Ui selector, std::string name, std::string_view icon, 
 }  // namespace
 
 void BuildLanguageSelector(Ui parent, const Placement& placement, LanguageManager& languages) {
-  constexpr float cut = 14;
+  constexpr float cut = metric::controlCut;
   constexpr float slot = LanguageSelectorUI::slotDistance;
   const Ui selector = parent.Group("Language Selector", placement);
   selector.Add<CutShape>(palette::panel, cut);

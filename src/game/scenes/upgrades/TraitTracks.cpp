@@ -14,7 +14,7 @@ constexpr float traitWidth = 124;
 constexpr float traitStep = 133;
 constexpr float trackHeight = 116;
 constexpr float trackStep = 126;
-constexpr float traitCut = 14;
+constexpr float traitCut = metric::controlCut;
 constexpr float thresholdHeight = 32;
 
 void BuildTraitNode(Ui track, const PersonalityLook& look, int index) {

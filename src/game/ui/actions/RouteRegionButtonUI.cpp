@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
+#include "game/ui/theme/Palette.hpp"
 #include "game/world/Region.hpp"
 
 namespace game {
-namespace {
-
-constexpr core::Color suppliedGrey{0.5F, 0.5F, 0.5F, 1};
-
-}  // namespace
 
 void RouteRegionButtonUI::UpdateUI() {
   const bool offered = builder.Offers(node);
@@ -24,7 +20,7 @@ void RouteRegionButtonUI::UpdateUI() {
   if (builder.IsOnPath(node)) {
     image.color = routeSelectedNodeColor;
   } else if (!offered) {
-    image.color = IsSupplied() ? suppliedGrey : startingColor;
+    image.color = IsSupplied() ? palette::supplied : startingColor;
   }
 }
 
@@ -37,8 +33,8 @@ void RouteRegionButtonUI::Update() {
   if (fading) {
     fadeTime += Time().Delta();
     const float share = core::Clamp01(selectedFadeEffectMax) * core::Pulse(fadeTime, selectedFadeEffectTime);
-    image.color =
-        core::Lerp(startingColor, IsSupplied() ? suppliedGrey : routeSelectedNodeColor, share).WithAlpha(1);
+    image.color = core::Lerp(startingColor, IsSupplied() ? palette::supplied : routeSelectedNodeColor, share)
+                      .WithAlpha(1);
   }
 }
 

@@ -1,11 +1,12 @@
 #include "game/ui/theme/ButtonFace.hpp"
 
 #include "game/ui/theme/Shapes.hpp"
+#include "game/ui/theme/Ui.hpp"
 
 namespace game {
 namespace {
 
-constexpr float buttonCut = 14;
+constexpr float buttonCut = metric::controlCut;
 constexpr float lipHeight = 7;
 constexpr float lipBrightness = 0.68F;
 constexpr float pressSeconds = 0.06F;

@@ -44,6 +44,7 @@ inline constexpr Color notoriety = Color::Hex(0xEE86B4);
 inline constexpr Color border = Color::Hex(0x12262E);
 inline constexpr Color controlled = Color::Hex(0xE22814);
 inline constexpr Color secured = Color::Hex(0xB3161F);
+inline constexpr Color supplied{0.5F, 0.5F, 0.5F, 1};
 inline constexpr Color idle = Color::Hex(0x98A2AA);
 
 inline constexpr Color mobster = Color::Hex(0xF2802E);

@@ -25,6 +25,9 @@ inline constexpr float touch = 96;
 inline constexpr float mainAction = 112;
 inline constexpr float barHeight = 112;  // Of the bars along the top and the bottom of the screen.
 inline constexpr float panelCut = 24;
+inline constexpr float controlCut = 14;
+inline constexpr float regionPanelWidth = 912;
+inline constexpr float entranceSeconds = 0.28F;
 
 }  // namespace metric
 
@@ -80,7 +83,7 @@ class Ui {
   DialogUi Dialog(std::string name, core::Vec2 size = {1040, 560}) const;
 
   // Makes this object fade in, and slide in from `offset`, each time it is shown.
-  void EntersFrom(core::Vec2 offset, float seconds = 0.28F) const;
+  void EntersFrom(core::Vec2 offset, float seconds = metric::entranceSeconds) const;
 
  private:
   engine::Object* object;
