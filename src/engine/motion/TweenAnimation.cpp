@@ -12,8 +12,8 @@ TweenAnimation::Motion TweenAnimation::Scale(Object& object, float from, float t
   return [&object, from, to](float share) { object.scale = Vec2(core::Lerp(from, to, share)); };
 }
 
-TweenAnimation::TweenAnimation(Object& owner, Motion motion, std::string id)
-    : Component(owner), motion(std::move(motion)), id(std::move(id)) {
+TweenAnimation::TweenAnimation(Object& owner, Motion motion, std::string_view id)
+    : Component(owner), motion(std::move(motion)), id(id) {
   this->motion(0);
 }
 

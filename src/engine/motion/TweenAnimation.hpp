@@ -18,7 +18,7 @@ class TweenAnimation final : public Component {
   static Motion Slide(Object& object, Vec2 from, Vec2 to);
   static Motion Scale(Object& object, float from, float to);
 
-  TweenAnimation(Object& owner, Motion motion, std::string id = "");
+  TweenAnimation(Object& owner, Motion motion, std::string_view id = "");
 
   float seconds = 0.28F;
   float backwardsSeconds = 0.2F;

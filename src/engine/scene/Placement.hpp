@@ -54,6 +54,11 @@ inline Placement Bottom(float x, float y, float w, float h)      { return At({0.
 inline Placement BottomRight(float x, float y, float w, float h) { return At({1, 0}, {-x, y}, {w, h}); }
 // clang-format on
 
+// Around a point measured from the parent's centre.
+inline Placement Square(float side, Vec2 center = {}) {
+  return Center(center.x, center.y, side, side);
+}
+
 inline Placement Fill(float left, float top, float right, float bottom) {
   return {
       {0, 0}, {1, 1}, {0.5F, 0.5F}, Vec2{left - right, bottom - top} / 2.0F, {-left - right, -top - bottom}};

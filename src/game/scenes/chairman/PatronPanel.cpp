@@ -16,7 +16,7 @@ constexpr Vec2 rackTab{484, 228};
 constexpr float foldDepth = portraitTab.y - metric::barHeight;
 
 TweenAnimation& AddFoldTween(Ui object, TweenAnimation::Motion motion) {
-  return object.Add<TweenAnimation>(std::move(motion), std::string(PatronPanelUI::hideTweenId));
+  return object.Add<TweenAnimation>(std::move(motion), PatronPanelUI::hideTweenId);
 }
 
 // Two tabs that read as one outline: both are laid in the trim colour, then both again a little smaller in

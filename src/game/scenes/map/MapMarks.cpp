@@ -10,25 +10,21 @@
 namespace game {
 namespace {
 
-Placement MarkSquare(float side, Vec2 center = {}) {
-  return place::Center(center.x, center.y, side, side);
-}
-
 // An icon on an ink disc with a rim.
 Ui MapBadge(Ui parent, std::string name, float size, std::string_view icon, Color color, Color rim) {
-  const Ui badge = parent.Group(std::move(name), MarkSquare(size));
-  badge.Icon("disc", MarkSquare(size, {2, -3}), palette::shadow);
-  badge.Icon("disc", MarkSquare(size), rim);
-  badge.Icon("disc", MarkSquare(size * 0.87F), palette::ink);
-  badge.Icon(icon, MarkSquare(size * 0.6F), color);
+  const Ui badge = parent.Group(std::move(name), place::Square(size));
+  badge.Icon("disc", place::Square(size, {2, -3}), palette::shadow);
+  badge.Icon("disc", place::Square(size), rim);
+  badge.Icon("disc", place::Square(size * 0.87F), palette::ink);
+  badge.Icon(icon, place::Square(size * 0.6F), color);
   return badge;
 }
 
 void BuildRegionMarker(Ui marker, Region& region) {
-  Object& dot = marker.Icon("disc", MarkSquare(12), palette::ink.WithAlpha(0.55F)).Owner();
+  Object& dot = marker.Icon("disc", place::Square(12), palette::ink.WithAlpha(0.55F)).Owner();
   const Ui routeEnd = marker.Group("Route End");
-  routeEnd.Icon("disc", MarkSquare(30), palette::ink);
-  routeEnd.Icon("disc", MarkSquare(16));
+  routeEnd.Icon("disc", place::Square(30), palette::ink);
+  routeEnd.Icon("disc", place::Square(16));
   const Ui lab = MapBadge(marker, "Laboratory Marker", 52, "laboratory", palette::brass, palette::cream);
   const Ui local =
       MapBadge(marker, "Local Laboratory Marker", 38, "local_laboratory", palette::cream, palette::ink);
@@ -67,9 +63,9 @@ Object& AddRoutePlane(Ui planes, Object& start, Object& end) {
 }
 
 Object& AddMoneyParticle(Ui parent) {
-  const Ui particle = parent.Group("Money Particle", MarkSquare(28));
-  particle.Icon("money", MarkSquare(28, {2, -2}), palette::ink);
-  particle.Icon("money", MarkSquare(28), palette::brass);
+  const Ui particle = parent.Group("Money Particle", place::Square(28));
+  particle.Icon("money", place::Square(28, {2, -2}), palette::ink);
+  particle.Icon("money", place::Square(28), palette::brass);
   return particle;
 }
 
@@ -77,8 +73,8 @@ Object& AddMoneyParticle(Ui parent) {
 engine::Template TrendParticle(std::string_view icon, Color color, std::string_view arrow, Color arrowColor) {
   return [=](Ui parent) -> Object& {
     const Ui badge = MapBadge(parent, fmt::format("{} {}", icon, arrow), 56, icon, color, color);
-    badge.Icon("disc", MarkSquare(32, {28, 16}), palette::ink);
-    badge.Icon(arrow, MarkSquare(18, {28, 16}), arrowColor);
+    badge.Icon("disc", place::Square(32, {28, 16}), palette::ink);
+    badge.Icon(arrow, place::Square(18, {28, 16}), arrowColor);
     return badge;
   };
 }
@@ -139,17 +135,20 @@ void BuildRewardBubble(Ui parent, Ui rules) {
   const Ui root = parent.Group("Reward Bubble", {});
   const Ui mark = root.Group("Mark");
   mark.Add<MapMark>();
-  const Ui head = mark.Group("Head", MarkSquare(120, {0, 82}));
+  const Ui head = mark.Group("Head", place::Square(120, {0, 82}));
   head.Add<engine::TouchArea>();
-  head.Icon("glow", MarkSquare(210), palette::brass);
-  head.Icon("bubble", MarkSquare(117, {0, -10.5F}));
-  auto& face = head.Icon("disc", MarkSquare(82));
-  auto& bubble = root.Add<RewardBubble>(head.Icon("", MarkSquare(54), palette::ink), face);
+  head.Icon("glow", place::Square(210), palette::brass);
+  head.Icon("bubble", place::Square(117, {0, -10.5F}));
+  auto& face = head.Icon("disc", place::Square(82));
+  auto& bubble = root.Add<RewardBubble>(head.Icon("", place::Square(54), palette::ink), face);
+  const auto tokenLook = [root](Personality personality) {
+    return RewardBubble::Look{root.LoadIcon(LookOf(personality).emblem), LookOf(personality).color};
+  };
   bubble.looks = {{{root.LoadIcon("money"), palette::brass},
                    {root.LoadIcon("loyalty"), palette::brass},
-                   {root.LoadIcon("mobster"), palette::mobster},
-                   {root.LoadIcon("schemer"), palette::schemer},
-                   {root.LoadIcon("subterfuge"), palette::subterfuge}}};
+                   tokenLook(Personality::MOBSTER),
+                   tokenLook(Personality::SCHEMER),
+                   tokenLook(Personality::SUBTERFUGE)}};
   bubble.lifetime = 3.5F;
   bubble.moneyReward = 400;
   bubble.loyaltyReward = 0.02F;

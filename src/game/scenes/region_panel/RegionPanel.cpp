@@ -34,7 +34,7 @@ Placement RailSlot(float height = metric::touch) {
 }
 
 engine::TweenAnimation& AddPanelMotion(Ui object, engine::TweenAnimation::Motion motion) {
-  return object.Add<engine::TweenAnimation>(std::move(motion), std::string(RegionPanelUI::slideId));
+  return object.Add<engine::TweenAnimation>(std::move(motion), RegionPanelUI::slideId);
 }
 
 // The tab travels less far than the panel, and so stays at the edge of the screen.

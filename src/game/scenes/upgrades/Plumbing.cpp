@@ -5,10 +5,6 @@
 namespace game {
 namespace {
 
-Placement SquareAt(core::Vec2 centre, float size) {
-  return place::Center(centre.x, centre.y, size, size);
-}
-
 void BuildOwnedTick(Ui marks) {
   const Ui badge = marks.Group("Tick", place::TopRight(-12, -10, 40, 40));
   badge.Icon("disc", place::Fill(), palette::ink);
@@ -28,12 +24,12 @@ void BuildPipe(Ui parent, core::Vec2 from, core::Vec2 to, Color color) {
 }
 
 void BuildSocket(Ui parent, core::Vec2 centre) {
-  parent.Icon("disc", SquareAt(centre, 48), palette::ink);
-  parent.Icon("ring", SquareAt(centre, 32), palette::line);
+  parent.Icon("disc", place::Square(48, centre), palette::ink);
+  parent.Icon("ring", place::Square(32, centre), palette::line);
 }
 
 TileUi BuildUpgradeTile(Ui parent, core::Vec2 centre, float size) {
-  const Ui self = parent.Group("Upgrade", SquareAt(centre, size));
+  const Ui self = parent.Group("Upgrade", place::Square(size, centre));
   auto& button = self.Add<engine::Button>();
   auto& icon = self.Icon("", place::Fill(size / 6));
   const Ui ownedMarks = self.Group("Owned");

@@ -24,7 +24,7 @@ Ui BuildUpgradeDebtWarning(Ui panel) {
 
 // The arrow on the handle turns to point the way the panel will go next.
 engine::TweenAnimation& AddDetailsSlide(Ui panel, ButtonUi handle) {
-  const std::string id(UpgradePanelUI::slideId);
+  constexpr std::string_view id = UpgradePanelUI::slideId;
   Object& arrow = handle.face.Content();
   handle.Add<engine::TweenAnimation>([&arrow](float share) { arrow.rotation = 180 * share; }, id);
   return panel.Add<engine::TweenAnimation>(engine::TweenAnimation::Slide(panel, {upgradeDetailsWidth, 0}, {}),
