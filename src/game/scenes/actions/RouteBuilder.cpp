@@ -5,12 +5,11 @@
 #include "game/ui/actions/RouteNodeUI.hpp"
 #include "game/ui/actions/RouteRegionButtonUI.hpp"
 #include "game/ui/map/MapMark.hpp"
+#include "game/ui/theme/Shapes.hpp"
 
 namespace game {
 namespace {
 
-constexpr float instructionTop = metric::barHeight + 8;
-constexpr float instructionHeight = 112;
 constexpr float pathButtonWidth = 124;
 constexpr float pathButtonGap = 10;
 constexpr float endNameHeight = 48;
@@ -21,16 +20,20 @@ Ui BuildPathEndMark(Ui layer) {
   return mark;
 }
 
+// It takes the place of the bottom bar, where it hides nothing of the map.
 Ui BuildInstructionStrip(Ui layer) {
-  const Ui strip =
-      layer.Panel("Route Instruction", place::Top(0, instructionTop, 1200, instructionHeight), palette::ink);
-  strip.Icon("route", place::Left(32, 0, 56, 56), palette::brass);
-  strip.EntersFrom({0, 40});
+  const Ui bar = layer.OnLayer("Instruction Layer", Layer::RouteInstruction)
+                     .Plate("Instruction Bar", place::BottomEdge(0, metric::barHeight), palette::ink);
+  bar.Line(place::TopEdge(0, 2), palette::trim);
+  const Ui strip = bar.Group("Route Instruction", place::Center(0, 0, 1520, metric::touch));
+  strip.Group("Tape", place::Fill(0, 10, 248, 10)).Add<SlantedShape>(palette::brass, 18, 18);
+  strip.Icon("route", place::Left(36, 0, 52, 52), palette::ink);
+  strip.EntersFrom({0, -40});
   return strip;
 }
 
 Ui BuildPathControlsPlate(Ui layer) {
-  const Placement room = place::Fill(16, instructionTop + instructionHeight + 8, 16, metric::barHeight + 16);
+  const Placement room = place::Fill(16, metric::barHeight + 16, 16, metric::barHeight + 16);
   const Placement plate = place::Center(0, 0, 2 * pathButtonWidth + 3 * pathButtonGap,
                                         endNameHeight + metric::touch + pathButtonGap);
   return layer.Group("Clear Of The Bars", room).Panel("Path Controls", plate, palette::ink);
@@ -47,9 +50,9 @@ Object& AddUndoFace(const ButtonUi& undo, std::string_view icon, std::string_vie
 RouteBuilderUI& BuildPathControls(const GameplayLayers& layers, const World& world) {
   const Ui endMark = BuildPathEndMark(layers.route);
   const Ui strip = BuildInstructionStrip(layers.route);
-  auto& instruction = strip.Label(place::Fill(112, 8, 250, 8), type::body);
+  auto& instruction = strip.Label(place::Fill(112, 8, 272, 8), type::strong.In(palette::ink));
   const ButtonUi exit =
-      strip.Button("Cancel Route", place::Right(24, 0, 208, metric::touch)).WithCaption("COMMON_CANCEL");
+      strip.Button("Cancel Route", place::Right(0, 0, 208, metric::touch)).WithCaption("COMMON_CANCEL");
 
   const Ui plate = BuildPathControlsPlate(layers.route);
   auto& endName =

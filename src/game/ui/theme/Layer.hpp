@@ -11,6 +11,7 @@ enum class Layer {
   RegionPanel,
   Event,
   Hud,
+  RouteInstruction,
   UpgradeBackground,
   Upgrades,
   Toast,
