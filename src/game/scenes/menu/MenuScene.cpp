@@ -53,7 +53,7 @@ ButtonUi MenuButton(Ui page, std::string name, std::string_view key, float row) 
 void BuildOverwriteWarning(const DialogUi& dialog, MainMenuManager& menu) {
   dialog.Heading("MENU_OVERWRITE_TITLE");
   dialog.Body("MENU_OVERWRITE_TEXT");
-  dialog.PrimaryButton("Confirm", "MENU_OVERWRITE_CONFIRM")
+  dialog.PrimaryButton("Confirm", "MENU_OVERWRITE_CONFIRM", button_style::irreversible)
       .OnTap(menu, &MainMenuManager::OnWarningConfirmButtonPressed);
   dialog.SecondaryButton("Cancel", "COMMON_CANCEL")
       .OnTap(menu, &MainMenuManager::OnWarningCancelButtonPressed)

@@ -56,10 +56,13 @@ void ButtonFace::Update() {
 }
 
 void ButtonFace::Refresh() {
-  group.alpha = button.IsInteractable() ? 1 : style.disabledAlpha;
-  color = button.IsSelected() ? style.selectedFace : style.face;
+  const bool enabled = button.IsInteractable();
+  const Color face = enabled ? style.face : style.disabledFace;
+  const Color marks = enabled ? style.content : style.disabledContent;
+  group.alpha = enabled ? 1 : style.disabledAlpha;
+  color = button.IsSelected() ? style.selectedFace : face;
   for (engine::Graphic* graphic : tinted) {
-    graphic->color = button.IsSelected() ? style.selectedContent : style.content;
+    graphic->color = button.IsSelected() ? style.selectedContent : marks;
   }
 }
 

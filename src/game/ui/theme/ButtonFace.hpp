@@ -13,13 +13,20 @@ struct ButtonStyle {
   Color content;
   Color selectedFace = palette::cream;
   Color selectedContent = palette::ink;
+  Color disabledFace = face;
+  Color disabledContent = content;
   float disabledAlpha = 0.4F;
 };
 
 namespace button_style {
 
 inline constexpr ButtonStyle normal{palette::raised, palette::cream};
-inline constexpr ButtonStyle main{palette::brass, palette::ink};
+// Faded brass turns to mud, so it goes grey instead.
+inline constexpr ButtonStyle main{.face = palette::brass,
+                                  .content = palette::ink,
+                                  .disabledFace = palette::line,
+                                  .disabledContent = palette::cream,
+                                  .disabledAlpha = 0.5F};
 inline constexpr ButtonStyle dark{palette::panel, palette::cream};
 inline constexpr ButtonStyle destructive{palette::panel, palette::debt};
 inline constexpr ButtonStyle irreversible{palette::blood, palette::cream};
