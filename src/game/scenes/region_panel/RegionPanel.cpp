@@ -18,8 +18,8 @@ constexpr float railGap = (railWidth - metric::touch) / 2;
 constexpr float pictureHeight = 200;
 constexpr float readingsHeight = 214;
 constexpr float readingHeight = 48;
-constexpr float readingStart = 322;  // Where bars and stars begin, after their captions.
-constexpr float readingWidth = 404;
+constexpr float readingStart = 336;  // Where bars and stars begin, after their captions.
+constexpr float readingWidth = 390;
 
 // What the control row shows, which depends on how far the region is won.
 struct ControlReading {
@@ -71,7 +71,7 @@ engine::Text& BuildRail(Ui panel) {
 engine::Image& BuildHeader(Ui page) {
   engine::Image& picture = page.Illustration({}, place::TopEdge(0, pictureHeight));
   const Ui header = picture.Owner();
-  engine::Text& name = header.Label(place::BottomLeft(metric::padding, 24, 420, 84), type::money);
+  engine::Text& name = header.Label(place::BottomLeft(metric::padding, 24, 384, 84), type::title);
   header.Add<RegionNameUI>(name).localLabIcon =
       &header.Icon("local_laboratory", place::TopLeft(metric::padding, 28, 56, 56));
   return picture;
@@ -80,7 +80,7 @@ engine::Image& BuildHeader(Ui page) {
 Ui ReadingRow(Ui readings, int line, std::string_view caption) {
   const Ui row =
       readings.Group("Reading", place::TopEdge(11 + static_cast<float>(line) * readingHeight, readingHeight));
-  row.Term(caption, place::LeftEdge(84, readingStart - 92), type::line);
+  row.Term(caption, place::LeftEdge(84, readingStart - 106), type::line);
   return row;
 }
 

@@ -107,8 +107,9 @@ TEST_F(RegionWidgetsTest, ABarTakesTheColourOfAChairmanWhoseSurplusWorksOnIt) {
 }
 
 TEST_F(RegionWidgetsTest, AChangeOfDemandPulsesTheHalfStarsItTouches) {
-  const Object& stars =
-      Build([](Ui ui) { BuildSupplyStars(ui, place::Center(0, 0, 200, 40), Predicts::Yes); });
+  const Object& stars = *Build([](Ui ui) {
+                           BuildSupplyStars(ui, place::Center(0, 0, 200, 40), Predicts::Yes);
+                         }).Find("Supply Stars");
   const struct {
     float supply, demand, change;
     std::string_view shown, pulsing;
