@@ -41,18 +41,16 @@ void BuildMoneyPlate(Ui bar) {
   plate.Label(place::Fill(100, 0, 20, 0), type::money).Owner().Add<MoneyCounter>();
 }
 
-void BuildExpenditureEffect(Ui bar) {
-  const Ui tag = bar.Group("Expenditure", place::TopLeft(28, metric::barHeight - 24, 340, 64));
-  auto& plate = tag.Add<CutShape>(palette::ink, metric::panelCut / 2);
+void BuildExpenditureEffect(Ui parent) {
+  const Ui tag = parent.Group("Expenditure");
   auto& coin = tag.Icon("", place::Left(12, 0, 48, 48), palette::white);
   auto& price = tag.Label(place::Fill(72, 0, 0, 0), type::action.In(palette::loss.WithAlpha(0)));
 
   auto& fade = tag.Add<engine::CanvasGroup>();
-  auto& tween = tag.Add<TweenAnimation>(
-      [&fade, &plate, &price, drop = TweenAnimation::Slide(tag, {}, {0, -40})](float share) {
+  auto& tween =
+      tag.Add<TweenAnimation>([&fade, drop = TweenAnimation::Slide(tag, {}, {0, -40})](float share) {
         drop(engine::ease::OutCubic(share));
         fade.alpha = 1 - engine::ease::InCubic(share);
-        plate.color.a = price.color.a;
       });
   tween.seconds = 1.4F;
   tween.ease = engine::ease::Linear;

@@ -11,8 +11,8 @@ inline constexpr core::Vec2 tokenCountersSize{372, 56};
 // The cash balance, at the left end of a top bar.
 void BuildMoneyPlate(Ui bar);
 
-// The price of each upgrade bought, dropping out from under the money plate.
-void BuildExpenditureEffect(Ui bar);
+// The price of each upgrade bought, dropping out of the parent's rectangle.
+void BuildExpenditureEffect(Ui parent);
 
 // The three coins with their counts, in a row of `tokenCountersSize`.
 Ui BuildTokenCounters(Ui parent, const Placement& placement);

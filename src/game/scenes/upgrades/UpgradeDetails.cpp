@@ -1,6 +1,7 @@
 #include "game/scenes/upgrades/UpgradeDetails.hpp"
 
-#include "game/ui/upgrades/UpgradePanelUI.hpp"
+#include "game/scenes/hud/Counters.hpp"
+#include "game/ui/theme/Shapes.hpp"
 
 namespace game {
 namespace {
@@ -22,6 +23,15 @@ Ui BuildUpgradeDebtWarning(Ui panel) {
   return warning;
 }
 
+Ui BuildOwnedStamp(Ui panel) {
+  const Ui stamp = panel.Group("Owned Stamp", place::Top(0, 796, 380, metric::mainAction));
+  stamp->rotation = 5;
+  stamp.Add<CutShape>(palette::brass, 14).rimWidth = 6;
+  stamp.Icon("check", place::Left(32, 0, 56, 56), palette::brass);
+  stamp.Term("UPGRADES_OWNED", place::Fill(96, 0, 28, 0), type::action.In(palette::brass).Centered());
+  return stamp;
+}
+
 // The arrow on the handle turns to point the way the panel will go next.
 engine::TweenAnimation& AddDetailsSlide(Ui panel, ButtonUi handle) {
   constexpr std::string_view id = UpgradePanelUI::slideId;
@@ -33,7 +43,7 @@ engine::TweenAnimation& AddDetailsSlide(Ui panel, ButtonUi handle) {
 
 }  // namespace
 
-void BuildUpgradeDetails(Ui screen, engine::Image& works) {
+UpgradePanelUI& BuildUpgradeDetails(Ui screen, engine::Image& works) {
   const Ui panel = screen.Plate("Upgrade Details", place::RightEdge(0, upgradeDetailsWidth), palette::panel);
   const ButtonUi handle =
       panel.Button("Details Handle", place::TopLeft(-metric::touch, 268, metric::touch, metric::touch))
@@ -52,6 +62,7 @@ void BuildUpgradeDetails(Ui screen, engine::Image& works) {
       .coin = coin,
       .icon = BuildSpotlight(panel),
       .warningDebtObject = BuildUpgradeDebtWarning(panel),
+      .ownedStamp = BuildOwnedStamp(panel),
       .buyButton = buy,
       .hideShowButton = handle,
       .panelTween = AddDetailsSlide(panel, handle),
@@ -67,6 +78,8 @@ void BuildUpgradeDetails(Ui screen, engine::Image& works) {
   handle.OnTap([&details] {
     details.IsHidden() ? details.OnOpenShowButtonPressed() : details.OnHideShowButtonPressed();
   });
+  BuildExpenditureEffect(panel.Group("Price Paid", DetailsRow(672, 84)));
+  return details;
 }
 
 }  // namespace game

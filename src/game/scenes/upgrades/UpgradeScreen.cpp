@@ -27,7 +27,6 @@ Ui BuildTabPage(Ui screen, std::string name) {
 Ui BuildUpgradeBar(Ui layer) {
   const Ui bar = layer.Plate("Upgrade Bar", place::TopEdge(0, metric::barHeight), palette::ink);
   BuildMoneyPlate(bar);
-  BuildExpenditureEffect(bar);
   BuildTokenCounters(bar, place::Right(152, 0, tokenCountersSize.x, tokenCountersSize.y));
   bar.Line(place::BottomEdge(0, 2), palette::trim);
   bar.Button("Close Upgrades", place::TopRight(24, 8, metric::touch, metric::touch))
@@ -53,7 +52,7 @@ void BuildUpgradeScreen(const GameplayLayers& layers, CanvasManager& canvases) {
   const Ui management = BuildTabPage(screen, "Management Page");
   BuildProductionTab(production);
   BuildManagementTab(management);
-  BuildUpgradeDetails(screen, works);
+  UpgradePanelUI& details = BuildUpgradeDetails(screen, works);
 
   const Ui bar = BuildUpgradeBar(layers.upgrades);
   const ButtonUi productionTab =
@@ -64,6 +63,7 @@ void BuildUpgradeScreen(const GameplayLayers& layers, CanvasManager& canvases) {
   using Tab = UpgradeTabSelector::Tab;
   auto& tabs = bar.Add<UpgradeTabSelector>(Tab{productionTab, production, works.Owner()},
                                            Tab{managementTab, management, boardroom.Owner()});
+  details.Listen(tabs.switched, &UpgradePanelUI::OnHideShowButtonPressed);
   productionTab.OnTap(tabs, &UpgradeTabSelector::SelectProductionTab);
   managementTab.OnTap(tabs, &UpgradeTabSelector::SelectManagementTab);
   canvases.upgradeTabSelector = &tabs;

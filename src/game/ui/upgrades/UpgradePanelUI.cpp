@@ -110,6 +110,10 @@ void UpgradePanelUI::ShowPrice(const Upgrade& upgrade) {
 void UpgradePanelUI::ShowOffer() {
   const Upgrade* upgrade = currentUpgrade.Value();
   const bool debt = upgrade != nullptr && WouldRunIntoDebt(shared, *upgrade);
+  const bool owned = upgrade != nullptr && upgrade->obtained;
+  view.ownedStamp.SetActive(owned);
+  view.cost.Owner().SetActive(!owned);
+  view.buyButton.Owner().SetActive(!owned);
   view.buyButton.SetInteractable(upgrade != nullptr && IsOnOffer(*upgrade));
   view.warningDebtObject.SetActive(debt && !panelHidden);
   view.cost.color = debt ? palette::debt : palette::cream;

@@ -30,6 +30,7 @@ class UpgradePanelUI final : public UpgradePanelElement {
     engine::Image& coin;  // Beside a price in tokens.
     engine::Image& icon;
     Object& warningDebtObject;
+    Object& ownedStamp;  // In place of the price and the buy button.
     engine::Button& buyButton;
     engine::Button& hideShowButton;
     engine::TweenAnimation& panelTween;

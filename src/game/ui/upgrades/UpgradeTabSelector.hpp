@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.hpp"
+#include "engine/shared/Event.hpp"
 #include "engine/ui/Control.hpp"
 
 namespace game {
@@ -23,17 +24,21 @@ class UpgradeTabSelector final : public engine::Component {
   UpgradeTabSelector(engine::Object& owner, const Tab& production, const Tab& management)
       : Component(owner), production(production), management(management) {}
 
-  void SelectProductionTab() {
-    production.Show(true);
-    management.Show(false);
-  }
+  engine::VoidEvent switched;
 
-  void SelectManagementTab() {
-    production.Show(false);
-    management.Show(true);
-  }
+  void SelectProductionTab() { Select(production, management); }
+  void SelectManagementTab() { Select(management, production); }
 
  private:
+  void Select(const Tab& chosen, const Tab& other) {
+    const bool switches = other.button.IsSelected();
+    chosen.Show(true);
+    other.Show(false);
+    if (switches) {
+      switched.Raise();
+    }
+  }
+
   Tab production;
   Tab management;
 };
