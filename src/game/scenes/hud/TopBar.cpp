@@ -36,8 +36,11 @@ Ui TickerTape(Ui parent, std::string name, const Placement& placement, Color col
 }
 
 void BuildTicker(Ui bar) {
+  constexpr float mastheadWidth = 108;
   const Ui tape = TickerTape(bar, "Ticker", place::TopEdge(28, 56, 408, 697), palette::paper);
-  const Ui window = tape.Group("News", place::Fill(16, 0, 16, 0));
+  TickerTape(tape, "Masthead", place::LeftEdge(0, mastheadWidth), palette::blood)
+      .Term("HUD_NEWS", place::Fill(12, 0, 12, 0), type::smallLabel.Centered());
+  const Ui window = tape.Group("News", place::Fill(mastheadWidth + 12, 0, 16, 0));
   window.Add<engine::Mask>();
   auto& headline = BuildHeadline(window);
   window.Add<NewsPanelUI>(headline, BuildHeadline(window));

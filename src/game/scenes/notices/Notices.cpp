@@ -11,13 +11,14 @@
 namespace game {
 namespace {
 
-// Touches pass through a toast, since it comes unasked over whatever the player is doing.
+// Touches pass through a toast, since it comes unasked over whatever the player is doing. It hangs
+// under the top bar, where no screen has anything that must be read.
 void BuildToasts(Ui layer) {
   constexpr float cut = metric::controlCut;
   constexpr float badgeWidth = 84;
-  const Ui toast = layer.Group("Toast", place::Bottom(80, metric::barHeight + 16, 560, 80));
+  const Ui toast = layer.Group("Toast", place::Top(-200, metric::barHeight + 6, 560, 72));
   toast.Add<CutShape>(palette::paper, cut).castsShadow = true;
-  toast.EntersFrom({0, -40});
+  toast.EntersFrom({0, 40});
   toast->SetActive(false);
 
   const Ui badge = toast.Group("Badge", place::LeftEdge(0, badgeWidth));
