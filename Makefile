@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := $(if $(filter release,$(PRESET)),build,build/$(PRESET))
 
-.PHONY: all run test balance soak lint spelling format packages clean
+.PHONY: all run test balance soak screenshots lint spelling format packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
@@ -26,6 +26,10 @@ soak:
 	cmake --preset fuzz
 	cmake --build --preset fuzz --parallel $(JOBS)
 	tools/soak/run build/fuzz $(JOBS) $(FORM)
+
+screenshots: $(BUILD)/build.ninja
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target playtest
+	tools/playtest/take-screenshots $(BUILD)/bin/playtest build/screenshots $(JOBS)
 
 lint: $(BUILD)/build.ninja
 	tools/setup/install-packages lint

@@ -11,6 +11,7 @@ namespace {
 int Run(int argc, char** argv) {
   playtest::Options options;
   std::string dataFolder;
+  std::string album;
   std::string size = "1920x1080";
   std::string script;
   CLI::App commandLine("Plays Black Ledger from a script, without a display and on a virtual clock.",
@@ -20,6 +21,7 @@ int Run(int argc, char** argv) {
       ->capture_default_str();
   commandLine.add_option("--data-dir", dataFolder, "The data folder; a temporary one otherwise")
       ->type_name("DIR");
+  commandLine.add_option("--album", album, "Where 'look' keeps its screenshots")->type_name("DIR");
   commandLine.add_option("--size", size, "The screen's size")->type_name("WxH")->capture_default_str();
   commandLine.add_option("--frame", options.frameSeconds, "The length of a frame; a sixtieth otherwise")
       ->type_name("SECONDS")
@@ -32,6 +34,7 @@ int Run(int argc, char** argv) {
     return commandLine.exit(request);
   }
   options.dataFolder = dataFolder;
+  options.album = album;
   options.size = platform::ParseWindowSize(size);
 
   const core::Subscription console = core::LogToConsole(core::LogLevel::Info);

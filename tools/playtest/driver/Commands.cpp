@@ -120,7 +120,9 @@ void Pinch(Call call) {
 
 void ChooseLanguage(Call call) {
   const auto languages = game::Languages();
-  const auto chosen = std::ranges::find(languages, call.arguments.Rest(), &engine::Terms::Language::name);
+  const auto chosen = std::ranges::find_if(languages, [name = call.arguments.Rest()](const auto& language) {
+    return language.name.starts_with(name);
+  });
   Require(chosen != languages.end(), "there is no such language");
   call.driver.Runtime().settings.SetInt(game::languageSetting, static_cast<int>(chosen - languages.begin()));
   call.driver.Runtime().terms.SetLanguage(chosen->name);
@@ -166,7 +168,7 @@ constexpr Command commands[] = {
      [](Call call) { call.driver.Suspend(); }},
     {"relaunch", "", "quit the app and start it again",
      [](Call call) { call.driver.Relaunch(); }},
-    {"language", "NAME", "choose Spanish or Catalan without opening the settings", ChooseLanguage},
+    {"language", "NAME", "choose English, Spanish or Catalan without opening the settings", ChooseLanguage},
     {"set", "VARIABLE VALUE", "write a shared variable", Set},
     {"control", "SHARE", "set the control of every region, from 0 to 1", SetControl},
     {"print", "VARIABLE", "print a shared variable",
@@ -181,6 +183,8 @@ constexpr Command commands[] = {
     {"screen", "", "list the visible texts and the controls that can be touched", ListScreen},
     {"shot", "FILE.png", "take a screenshot",
      [](Call call) { platform::PngFiles::Write(call.driver.Screenshot(), call.arguments.Rest()); }},
+    {"look", "NAME", "fail if a text on screen overflows or shows a key; with --album, keep a screenshot",
+     [](Call call) { call.driver.Look(call.arguments.Rest()); }},
     {"include", "SCRIPT", "run another script, found from this one's folder",
      [](Call call) { RunScript(call.driver, call.folder / call.arguments.Rest(), call.out); }},
 };

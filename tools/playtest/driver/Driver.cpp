@@ -1,5 +1,7 @@
 #include "playtest/driver/Driver.hpp"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "platform/System.hpp"
@@ -160,6 +162,16 @@ engine::Bitmap Driver::Screenshot() {
   Runtime().Draw(list);
   camera->renderer.Draw(list, Runtime().View());
   return camera->window.ReadPixels();
+}
+
+void Driver::Look(std::string_view name) {
+  if (!options.album.empty()) {
+    std::filesystem::create_directories(options.album);
+    platform::PngFiles::Write(Screenshot(), options.album / fmt::format("{}.png", name));
+  }
+  if (const std::vector<std::string> misprints = Sight(Top()).Misprints(); !misprints.empty()) {
+    throw core::Error("{}", fmt::join(misprints, "; "));
+  }
 }
 
 void Driver::Launch() {

@@ -16,6 +16,7 @@ struct Options {
   std::uint32_t seed = 1;
   core::Path dataFolder;   // Empty for a temporary one.
   core::Path assetFolder;  // Empty for the game's own.
+  core::Path album;        // Where the screens that are looked at are kept; empty to draw none.
   Vec2 size{1920, 1080};
   float frameSeconds = 1.0F / 60;
   engine::AudioDevice* audio = nullptr;  // None for a silent run.
@@ -77,6 +78,9 @@ class Driver {
   bool Sees(std::string_view text);
 
   engine::Bitmap Screenshot();
+
+  // Throws if a visible text is misprinted. With an album, a screenshot of that name goes into it.
+  void Look(std::string_view name);
 
  private:
   struct Camera;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/ui/Text.hpp"
+#include "engine/ui/ScrollView.hpp"
 #include "engine/ui/TouchRouter.hpp"
+#include "game/ui/theme/ScrollingText.hpp"
 
 namespace playtest {
 namespace {
@@ -32,18 +33,34 @@ const engine::Control* ControlOf(const engine::Screen::Item& item) {
   return item.graphic->blocksTouches ? TouchRouter::ControlAt(&item) : nullptr;
 }
 
+// Prose may scroll, but none that the game ships should have to.
+bool Fits(engine::Text& text) {
+  const auto* prose = text.Owner().GetAbove<game::ScrollingText>();
+  return !text.Layout().overflows &&
+         (prose == nullptr || prose->Owner().Get<engine::ScrollView>()->Range() <= 0);
+}
+
 }  // namespace
 
 std::vector<std::string> Sight::Texts() const {
   std::vector<std::string> texts;
-  for (const Item& item : screen.Items()) {
-    const auto* text = dynamic_cast<engine::Text*>(item.graphic);
-    if (text != nullptr && !text->Value().empty() && item.surface.alpha * text->color.a > 0 &&
-        !VisiblePart(item.surface).IsEmpty()) {
-      texts.push_back(text->Value());
-    }
+  for (const engine::Text* text : VisibleLabels()) {
+    texts.push_back(text->Value());
   }
   return texts;
+}
+
+std::vector<std::string> Sight::Misprints() const {
+  std::vector<std::string> misprints;
+  for (engine::Text* text : VisibleLabels()) {
+    if (!Fits(*text)) {
+      misprints.push_back(fmt::format("'{}' does not fit", text->Value()));
+    }
+    if (text->Value().find_first_of("_{}") != std::string::npos) {
+      misprints.push_back(fmt::format("'{}' is not all words", text->Value()));
+    }
+  }
+  return misprints;
 }
 
 std::vector<std::string> Sight::TappableNames() const {
@@ -82,6 +99,18 @@ std::string Sight::WhyNotTappable(std::string_view name) const {
   const Item* cover = screen.HitTest(VisiblePart(targets.back()->surface).Center());
   return cover != nullptr ? fmt::format("is covered by '{}'", cover->graphic->Owner().name)
                           : "takes no touches";
+}
+
+std::vector<engine::Text*> Sight::VisibleLabels() const {
+  std::vector<engine::Text*> labels;
+  for (const Item& item : screen.Items()) {
+    auto* text = dynamic_cast<engine::Text*>(item.graphic);
+    if (text != nullptr && !text->Value().empty() && item.surface.alpha * text->color.a > 0 &&
+        !VisiblePart(item.surface).IsEmpty()) {
+      labels.push_back(text);
+    }
+  }
+  return labels;
 }
 
 std::vector<const Sight::Item*> Sight::TargetsNamed(std::string_view name) const {
