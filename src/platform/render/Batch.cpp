@@ -9,7 +9,8 @@ void Batch::BeginFrame(const engine::Viewport& view) {
   drawCalls = 0;
   glViewport(0, 0, static_cast<GLsizei>(view.pixels.x), static_cast<GLsizei>(view.pixels.y));
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
+  constexpr core::Color letterbox = core::Color::Hex(0x0E1116);
+  glClearColor(letterbox.r, letterbox.g, letterbox.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
   glEnable(GL_SCISSOR_TEST);
