@@ -27,6 +27,7 @@ struct BillDialog {
     dialog.page->placement.position.x = -metric::regionPanelWidth / 2;
     dialog->Get<engine::Fill>()->color = palette::clear;
     dialog.OnLayer("Map Shade", Layer::RouteBuilder).Scrim("Scrim");
+    dialog.Line(place::BottomEdge(0, metric::barHeight), palette::scrim);
     return *this;
   }
 
