@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/overlay/StageCard.hpp"
 #include "game/chairman/abilities/ChairmanAbility.hpp"
 #include "game/content/ChairmanEvent.hpp"
 #include "game/content/ChairmanTrait.hpp"
@@ -56,6 +57,24 @@ class Tour : public testing::TestWithParam<std::string> {
 
 TEST_P(Tour, OfEveryScreen) {
   Play("tour/all.play");
+}
+
+TEST_P(Tour, OfEveryCardOfTheTutorial) {
+  constexpr float patience = 600;
+  game.Tap("Consent Decline");
+  game.Tap("Tutorial");
+  game.Wait(1);
+  const auto& stages = game.Find<engine::OverlayManager>();
+  const auto& card = game.Find<engine::StageCard>();
+  EXPECT_TRUE(game.WaitUntil(
+      [&] {
+        EXPECT_NO_THROW(game.Look("card"));
+        if (const Object* wanted = card.WantedControl()) {
+          game.TryTap(wanted->name);
+        }
+        return stages.CurrentStage() == nullptr;
+      },
+      patience));
 }
 
 TEST_P(Tour, OfEveryTraitAndUpgrade) {
