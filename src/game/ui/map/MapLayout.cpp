@@ -78,6 +78,11 @@ float DistanceToEdge(Vec2 point, Vec2 from, Vec2 to) {
   return glm::distance(point, from + edge * core::Clamp01(share));
 }
 
+// Nearly every edge of an outline lies too far above or below a point to be worth measuring.
+bool IsLevelWith(Vec2 point, Vec2 from, Vec2 to, float within) {
+  return std::min(from.y, to.y) - point.y <= within && point.y - std::max(from.y, to.y) <= within;
+}
+
 bool PassesRightOf(Vec2 point, Vec2 from, Vec2 to) {
   return (from.y > point.y) != (to.y > point.y) &&
          point.x < core::Lerp(from.x, to.x, (point.y - from.y) / (to.y - from.y));
@@ -91,8 +96,10 @@ float MapLayout::Land::DistanceTo(Vec2 point) const {
   for (const std::vector<Vec2>& outline : outlines) {
     Vec2 from = outline.back();
     for (const Vec2& to : outline) {
-      distance = std::min(distance, DistanceToEdge(point, from, to));
-      inside = inside != PassesRightOf(point, from, to);
+      if (IsLevelWith(point, from, to, distance)) {
+        distance = std::min(distance, DistanceToEdge(point, from, to));
+        inside = inside != PassesRightOf(point, from, to);
+      }
       from = to;
     }
   }
