@@ -7,6 +7,7 @@
 
 #include "engine/scene/Object.hpp"
 #include "engine/ui/Painter.hpp"
+#include "game/state/Shared.hpp"
 #include "game/ui/map/MapMark.hpp"
 #include "game/ui/theme/Palette.hpp"
 
@@ -50,11 +51,8 @@ void RegionShape::SetOutlined(bool value) {
   }
 }
 
-// What differs between regions travels in the vertices, so that all of them are drawn in one call.
 void RegionShape::Draw(engine::Painter& painter) {
-  const core::Color32 fill = color.ToBytes();
-  const core::Color32 extra =
-      core::Color{stripeOffset - std::floor(stripeOffset), striped ? 1.0F : 0.0F, controlRim, 0}.ToBytes();
+  const auto [fill, extra] = heldLook.value_or(CurrentLook());
   for (engine::Vertex& vertex : mesh.vertices) {
     vertex.color = fill;
     vertex.extra = extra;
@@ -65,6 +63,17 @@ void RegionShape::Draw(engine::Painter& painter) {
 bool RegionShape::Covers(Vec2 point, const core::Rect& rect) {
   const float reach = thumbReach / Owner().ToWorld().xAxis.x;
   return rect.Inset(-reach).Contains(point) && layout->LandNear(point + land.rect.Center(), reach) == &land;
+}
+
+// Behind an event the pulse and the stripes cannot be made out, and would only keep the screen redrawing.
+void RegionShape::OnCreate() {
+  Listen(Service<Shared>().eventOpen.changed,
+         [this](bool open) { heldLook = open ? std::optional(CurrentLook()) : std::nullopt; });
+}
+
+RegionShape::Look RegionShape::CurrentLook() const {
+  const core::Color extra{stripeOffset - std::floor(stripeOffset), striped ? 1.0F : 0.0F, controlRim, 0};
+  return {color.ToBytes(), extra.ToBytes()};
 }
 
 engine::Material RegionShape::MaterialFor(const engine::Painter& painter) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/ui/DrawList.hpp"
 #include "engine/ui/Element.hpp"
@@ -25,6 +26,15 @@ class RegionShape final : public engine::Graphic {
   bool Covers(core::Vec2 point, const core::Rect& rect) override;
 
  private:
+  // What differs between regions travels in the vertices, so that all of them are drawn in one call.
+  struct Look {
+    core::Color32 fill;
+    core::Color32 extra;
+  };
+
+  void OnCreate() override;
+
+  Look CurrentLook() const;
   engine::Material MaterialFor(const engine::Painter& painter) const;
 
   std::shared_ptr<const MapLayout> layout;
@@ -32,6 +42,7 @@ class RegionShape final : public engine::Graphic {
   engine::Shader shader = Service<engine::Resources>().LoadShader("Shaders/land");
   engine::Picture field = Service<engine::Resources>().LoadPicture("World/land");
   engine::Mesh mesh;
+  std::optional<Look> heldLook;
   bool outlined = false;
 };
 
