@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <link.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <fstream>
@@ -69,6 +70,12 @@ engine::SystemInfo DescribeSystem(std::string appVersion) {
   std::getline(std::ifstream("/sys/class/dmi/id/product_name"), model);
   return {std::move(appVersion), BuildId(), fmt::format("{} {}", kernel.sysname, kernel.release),
           model.empty() ? kernel.machine : model};
+}
+
+void ReturnLargeBlocksWhenFreed() {
+  constexpr int largeBlock = 512 * 1024;
+  mallopt(M_MMAP_THRESHOLD, largeBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * largeBlock);
 }
 
 void SystemDevice::OpenUrl(const std::string& url) {

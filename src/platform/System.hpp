@@ -14,6 +14,10 @@ core::Path UserDataFolder();
 
 engine::SystemInfo DescribeSystem(std::string appVersion);
 
+// Makes memory that held a picture go back to the system when it is freed. Left to itself, the allocator
+// soon keeps such blocks, and the game's footprint nearly doubles.
+void ReturnLargeBlocksWhenFreed();
+
 class SystemDevice final : public engine::Device {
  public:
   void OpenUrl(const std::string& url) override;
