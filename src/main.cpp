@@ -33,10 +33,13 @@ void Play(const Options& options) {
       options.dataFolder.empty() ? platform::UserDataFolder() : core::Path(options.dataFolder);
   std::filesystem::create_directories(dataFolder);
   core::Culture::SetCurrent(core::Culture::FromEnvironment());
+  platform::ReturnLargeBlocksWhenFreed();
 
   engine::Resources resources(platform::AssetFolder());
   platform::Fonts fonts;
   platform::PngFiles pictures;
+  // The poster takes as long to decode as the window does to open.
+  pictures.Prefetch(resources.LoadPicture("Pictures/menu"));
   platform::SystemDevice device;
   Window window(size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
   window.SetIcon(pictures.Read(resources.LoadPicture("Pictures/app_icon")));

@@ -9,24 +9,41 @@ namespace platform {
 namespace {
 
 using Phase = engine::Touch::Phase;
+using WallClock = std::chrono::steady_clock;
 
 constexpr std::int64_t mouseFinger = -1;
 constexpr std::int64_t mirroredMouseFinger = -2;
 
 constexpr std::chrono::microseconds framePeriod{16'000};
 
+// A screen that has stood still for longer than any tick lasts is stepped less often, until it is touched.
+constexpr std::chrono::seconds stillnessBeforeRest{1};
+constexpr auto restingFramePeriod = 5 * framePeriod;
+
 // After a stall the game carries on from where it was rather than leaping ahead.
 constexpr float longestFrameSeconds = 0.25F;
+
+void RestUntil(WallClock::time_point end) {
+  while (WallClock::now() < end && SDL_PollEvent(nullptr) == 0) {
+    std::this_thread::sleep_for(framePeriod);
+  }
+}
 
 }  // namespace
 
 void MainLoop::Run() {
-  using WallClock = std::chrono::steady_clock;
-  auto frameStart = WallClock::now();
+  auto frameStart = WallClock::now() - framePeriod;
+  auto lastChange = frameStart;
   while (!runtime.tree.IsQuitRequested()) {
     const auto lastStart = std::exchange(frameStart, WallClock::now());
-    Frame(std::min(std::chrono::duration<float>(frameStart - lastStart).count(), longestFrameSeconds));
+    const float seconds = std::chrono::duration<float>(frameStart - lastStart).count();
+    if (Frame(std::min(seconds, longestFrameSeconds))) {
+      lastChange = frameStart;
+    }
     std::this_thread::sleep_until(frameStart + framePeriod);
+    if (frameStart - lastChange > stillnessBeforeRest) {
+      RestUntil(frameStart + restingFramePeriod);
+    }
   }
   runtime.tree.NotifyAppQuit();
 }
@@ -48,7 +65,7 @@ bool MainLoop::Frame(float realSeconds) {
     return false;
   }
   std::swap(shown, next);
-  renderer.Draw(shown, runtime.View());
+  mustRedraw = !renderer.Draw(shown, runtime.View(), Renderer::Loading::Spread);
   window.Present();
   return true;
 }

@@ -1,63 +1,91 @@
 #include "platform/PngFiles.hpp"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "core/Error.hpp"
-#include "platform/Sdl.hpp"
 
 namespace platform {
 namespace {
 
-// The size stands at a fixed place in the header, which spares decoding a picture just to lay it out.
-core::Vec2 ReadPngSize(const core::Path& path) {
-  constexpr Sint64 sizeOffset = 16;
-  const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
-  if (!file || IMG_isPNG(file.get()) == 0 || SDL_RWseek(file.get(), sizeOffset, RW_SEEK_SET) < 0) {
-    throw core::Error("{}: not a PNG picture", path.string());
+// A file whose header has been read.
+class PngReader {
+ public:
+  explicit PngReader(const core::Path& path) : path(path) {
+    Check(png_image_begin_read_from_file(&image, path.c_str()));
   }
-  const Uint32 width = SDL_ReadBE32(file.get());
-  return {width, SDL_ReadBE32(file.get())};
-}
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+  ~PngReader() { png_image_free(&image); }
 
-SdlSurface DecodePng(const core::Path& path) {
-  SdlSurface surface(IMG_Load(path.c_str()));
-  if (!surface) {
-    throw core::Error("{}: {}", path.string(), IMG_GetError());
+  int Width() const { return static_cast<int>(image.width); }
+  int Height() const { return static_cast<int>(image.height); }
+  bool HasAlpha() const { return (image.format & PNG_FORMAT_FLAG_ALPHA) != 0; }
+  bool IsGrey() const { return image.format == PNG_FORMAT_GRAY; }
+
+  void Decode(png_uint_32 format, void* pixels) {
+    image.format = format;
+    Check(png_image_finish_read(&image, nullptr, pixels, 0, nullptr));
   }
-  return surface;
+
+ private:
+  void Check(int succeeded) const {
+    if (succeeded == 0) {
+      throw core::Error("{}: {}", path.string(), image.message);
+    }
+  }
+
+  const core::Path& path;
+  png_image image{.version = PNG_IMAGE_VERSION};
+};
+
+engine::Bitmap DecodePng(const core::Path& path) {
+  PngReader file(path);
+  engine::Bitmap bitmap(file.Width(), file.Height());
+  file.Decode(PNG_FORMAT_RGBA, bitmap.pixels.data());
+  return bitmap;
 }
 
 }  // namespace
 
-core::Vec2 PngFiles::SizeOf(engine::Picture picture) {
-  if (!sizes.contains(picture)) {
-    sizes.emplace(picture, ReadPngSize(picture.File()));
-  }
-  return sizes.at(picture);
-}
-
 engine::Bitmap PngFiles::Read(engine::Picture picture) {
-  return ToBitmap(*DecodePng(picture.File()));
+  const auto early = prefetched.extract(picture);
+  return early ? early.mapped().get() : DecodePng(picture.File());
 }
 
 engine::GreyBitmap PngFiles::ReadGrey(engine::Picture picture) {
-  const SdlSurface surface = DecodePng(picture.File());
-  if (surface->format->BitsPerPixel != 8) {
+  PngReader file(picture.File());
+  if (!file.IsGrey()) {
     throw core::Error("{}: expected a picture in shades of grey", picture.File().string());
   }
-  engine::GreyBitmap bitmap{surface->w, surface->h, {}};
-  bitmap.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
-  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-    bitmap.pixels.insert(bitmap.pixels.end(), row, row + surface->w);
-  }
+  engine::GreyBitmap bitmap{file.Width(), file.Height(), {}};
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+  file.Decode(PNG_FORMAT_GRAY, bitmap.pixels.data());
   return bitmap;
 }
 
-void PngFiles::Write(engine::Bitmap bitmap, const core::Path& file) {
-  if (IMG_SavePNG(SurfaceOver(bitmap).get(), file.c_str()) != 0) {
-    throw core::Error("{}: {}", file.string(), IMG_GetError());
+bool PngFiles::Prefetch(engine::Picture picture) {
+  if (!prefetched.contains(picture)) {
+    prefetched.emplace(picture, std::async(std::launch::async, DecodePng, picture.File()));
   }
+  return prefetched.at(picture).wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void PngFiles::Write(const engine::Bitmap& bitmap, const core::Path& file) {
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(bitmap.width),
+                  .height = static_cast<png_uint_32>(bitmap.height),
+                  .format = PNG_FORMAT_RGBA};
+  if (png_image_write_to_file(&image, file.c_str(), 0, bitmap.pixels.data(), 0, nullptr) == 0) {
+    throw core::Error("{}: {}", file.string(), image.message);
+  }
+}
+
+const PngFiles::Header& PngFiles::HeaderOf(engine::Picture picture) {
+  if (!headers.contains(picture)) {
+    const PngReader file(picture.File());
+    headers.emplace(picture, Header{{file.Width(), file.Height()}, !file.HasAlpha()});
+  }
+  return headers.at(picture);
 }
 
 }  // namespace platform

@@ -1,21 +1,36 @@
 #pragma once
 
+#include <future>
 #include <map>
 
 #include "engine/services/PictureReader.hpp"
 
 namespace platform {
 
+// Decodes PNG files, at once or ahead of need.
 class PngFiles final : public engine::PictureReader {
  public:
-  core::Vec2 SizeOf(engine::Picture picture) override;
+  core::Vec2 SizeOf(engine::Picture picture) override { return HeaderOf(picture).size; }
+  bool IsOpaque(engine::Picture picture) override { return HeaderOf(picture).opaque; }
   engine::Bitmap Read(engine::Picture picture) override;
   engine::GreyBitmap ReadGrey(engine::Picture picture) override;
 
-  static void Write(engine::Bitmap bitmap, const core::Path& file);
+  // Starts to decode the picture on another thread, unless that is under way. True once the next Read of it
+  // will not have to wait.
+  bool Prefetch(engine::Picture picture);
+
+  static void Write(const engine::Bitmap& bitmap, const core::Path& file);
 
  private:
-  std::map<engine::Picture, core::Vec2> sizes;
+  struct Header {
+    core::Vec2 size;
+    bool opaque = false;
+  };
+
+  const Header& HeaderOf(engine::Picture picture);
+
+  std::map<engine::Picture, Header> headers;
+  std::map<engine::Picture, std::future<engine::Bitmap>> prefetched;
 };
 
 }  // namespace platform

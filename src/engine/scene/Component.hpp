@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Element;
 class Object;
 class SceneTree;
 
@@ -31,6 +32,9 @@ class Component : public Referable {
 
   // Created, enabled and on an object that is shown.
   bool IsActive() const { return active; }
+
+  // Every frame asks this of every component, and a dynamic_cast would be the dearest part of that.
+  virtual Element* AsElement() { return nullptr; }
 
   // Ends the component at once. Its memory stays until the end of the frame, so a caller higher up the stack
   // is never left holding a dangling reference.

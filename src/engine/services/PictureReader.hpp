@@ -39,6 +39,7 @@ class PictureReader {
   virtual ~PictureReader() = default;
 
   virtual core::Vec2 SizeOf(Picture picture) = 0;
+  virtual bool IsOpaque(Picture picture) = 0;
   virtual Bitmap Read(Picture picture) = 0;
   virtual GreyBitmap ReadGrey(Picture picture) = 0;
 };

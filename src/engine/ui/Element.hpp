@@ -29,6 +29,7 @@ class Element : public Component {
 
   virtual void Influence(Surface& /*surface*/) const {}
   virtual Graphic* AsGraphic() { return nullptr; }
+  Element* AsElement() final { return this; }
 };
 
 // Something drawn in its object's rectangle.
@@ -45,6 +46,9 @@ class Graphic : public Element {
 
   // `point` and `rect` are in the object's own plane.
   virtual bool Covers(Vec2 point, const Rect& rect) { return rect.Contains(point); }
+
+  // Whether nothing shows through anywhere in its rectangle.
+  virtual bool IsOpaque() const { return false; }
 
   Graphic* AsGraphic() final { return this; }
 };

@@ -45,6 +45,10 @@ bool Image::Covers(Vec2 point, const Rect& rect) {
   return fitted.Contains(point) && hitShape->second.Sample(fitted.ShareOf(point)).a >= alphaHitThreshold;
 }
 
+bool Image::IsOpaque() const {
+  return picture && fit != Fit::Contain && color.a >= 1 && reader.IsOpaque(picture);
+}
+
 Rect Image::FittedIn(const Rect& rect) const {
   if (fit != Fit::Contain && fit != Fit::Cover) {
     return rect;

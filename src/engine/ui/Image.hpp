@@ -38,6 +38,7 @@ class Image final : public Graphic {
 
   void Draw(Painter& painter) override;
   bool Covers(Vec2 point, const Rect& rect) override;
+  bool IsOpaque() const override;
 
  private:
   Rect FittedIn(const Rect& rect) const;

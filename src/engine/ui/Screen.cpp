@@ -6,8 +6,8 @@
 
 namespace engine {
 
-Screen::Screen(const Object& top) {
-  Collect(top, {.clip = top.LocalRect()});
+Screen::Screen(const Object& top) : whole(top.LocalRect()) {
+  Collect(top, {.clip = whole});
   std::ranges::stable_sort(items, {}, [](const Item& item) { return item.surface.layer; });
 }
 
@@ -25,7 +25,7 @@ const Screen::Item* Screen::HitTest(Vec2 point) const {
 void Screen::Draw(DrawList& list, float pixelSize) const {
   list.triangles.Clear();
   list.commands.clear();
-  for (const Item& item : items) {
+  for (const Item& item : Unhidden()) {
     // Shadows and rims reach a little outside their rectangle, and meshes anywhere from an empty one.
     constexpr float overhang = 32;
     const Surface& surface = item.surface;
@@ -49,7 +49,7 @@ void Screen::Collect(const Object& object, const Surface& above) {
 
   const std::size_t firstOwn = items.size();
   for (const auto& component : object.Components()) {
-    if (auto* element = component->IsActive() ? dynamic_cast<Element*>(component.get()) : nullptr) {
+    if (Element* element = component->IsActive() ? component->AsElement() : nullptr) {
       element->Influence(surface);
       if (Graphic* graphic = element->AsGraphic()) {
         items.push_back({graphic});
@@ -62,6 +62,19 @@ void Screen::Collect(const Object& object, const Surface& above) {
   for (const auto& child : object.Children()) {
     Collect(*child, surface);
   }
+}
+
+bool Screen::HidesAllBehind(const Item& item) const {
+  const Surface& surface = item.surface;
+  const Rect covered = surface.toCanvas.BoundsOf(surface.rect).Intersection(surface.clip);
+  return covered == whole && surface.alpha >= 1 && surface.toCanvas.IsUpright() && item.graphic->IsOpaque();
+}
+
+// What moves behind a backdrop is left out, so that it does not cause frames that look like the last.
+std::span<const Screen::Item> Screen::Unhidden() const {
+  const auto backdrop =
+      std::find_if(items.rbegin(), items.rend(), [this](const Item& item) { return HidesAllBehind(item); });
+  return {backdrop != items.rend() ? std::prev(backdrop.base()) : items.begin(), items.end()};
 }
 
 }  // namespace engine

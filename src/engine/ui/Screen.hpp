@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/ui/DrawList.hpp"
@@ -27,7 +28,10 @@ class Screen {
 
  private:
   void Collect(const Object& object, const Surface& above);
+  bool HidesAllBehind(const Item& item) const;
+  std::span<const Item> Unhidden() const;
 
+  Rect whole;
   std::vector<Item> items;
 };
 

@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Files.hpp"
@@ -19,8 +20,20 @@ constexpr const char* texturedSource = R"(
     gl_FragColor = texture2D(picture, uv) * tint;
   })";
 
+constexpr const char* flatSource = R"(
+  precision highp float;
+  varying vec4 tint;
+
+  void main() {
+    gl_FragColor = tint;
+  })";
+
 // Textures hold their rows from the top down.
 const core::Rect wholeTexture{{0, 1}, {1, 0}};
+
+bool IsSolidColor(core::Color32 color) {
+  return color[3] == 255;
+}
 
 int AtlasSideFor(const engine::Viewport& viewport) {
   return viewport.PixelsPerUnit() > 1.4F ? 4096 : 2048;
@@ -34,30 +47,36 @@ float RoundedUpToStep(float value) {
 
 }  // namespace
 
-Renderer::Renderer(Fonts& fonts, engine::PictureReader& pictures)
-    : fonts(fonts), pictures(pictures), textured(texturedSource) {}
+Renderer::Renderer(Fonts& fonts, PngFiles& pictures)
+    : fonts(fonts), pictures(pictures), textured(texturedSource), flat(flatSource) {}
 
-void Renderer::Draw(const engine::DrawList& list, const engine::Viewport& view) {
+bool Renderer::Draw(const engine::DrawList& list, const engine::Viewport& view, Loading chosen) {
   viewport = view;
   mesh = &list.triangles;
+  loading = chosen;
+  newStamps = 0;
+  complete = true;
   if (!atlas || atlas->Side() != AtlasSideFor(view)) {
     atlas.emplace(AtlasSideFor(view));
   }
+  textures.BeginFrame(list);
   batch.BeginFrame(view);
   for (const engine::DrawCommand& command : list.commands) {
     std::visit([&](const auto& what) { Draw(what, command.clip); }, command.what);
   }
   batch.Flush();
-  textures.EndFrame();
+  return complete;
 }
 
 void Renderer::Draw(const engine::TrianglesDraw& triangles, const core::Rect& clip) {
-  const Texture& texture = triangles.picture ? textures.Get(triangles.picture) : atlas->Pixels();
-  batch.Use({&textured, &texture, triangles.repeats, clip});
-  for (std::size_t i = 0; i < triangles.indexCount; ++i) {
-    engine::Vertex vertex = mesh->vertices[mesh->indices[triangles.firstIndex + i]];
-    vertex.uv = triangles.picture ? wholeTexture.At(vertex.uv) : atlas->WhiteUv();
-    batch.Add(vertex);
+  if (!triangles.picture) {
+    return DrawFlat(triangles, clip);
+  }
+  const bool solid = IsSolid(IndicesOf(triangles));
+  if (!PutsOffPicture(triangles.picture, solid)) {
+    const bool opaque = solid && pictures.IsOpaque(triangles.picture);
+    batch.Use({&textured, &textures.Get(triangles.picture), triangles.repeats, clip, {}, opaque});
+    AddTextured(IndicesOf(triangles));
   }
 }
 
@@ -65,11 +84,7 @@ void Renderer::Draw(const engine::ShadedDraw& shaded, const core::Rect& clip) {
   const engine::Material& material = shaded.material;
   const Texture& field = material.field ? textures.GetGrey(material.field) : atlas->Pixels();
   batch.Use({&ProgramFor(material.shader), &field, false, clip, material.uniforms, material.opaque});
-  for (std::size_t i = 0; i < shaded.indexCount; ++i) {
-    engine::Vertex vertex = mesh->vertices[mesh->indices[shaded.firstIndex + i]];
-    vertex.uv = wholeTexture.At(vertex.uv);
-    batch.Add(vertex);
-  }
+  AddTextured(IndicesOf(shaded));
 }
 
 void Renderer::Draw(const engine::PictureDraw& picture, const core::Rect& clip) {
@@ -78,9 +93,7 @@ void Renderer::Draw(const engine::PictureDraw& picture, const core::Rect& clip) 
     pixels *= RoundedUpToStep(pixels.x) / pixels.x;
   }
   if (std::max(pixels.x, pixels.y) > static_cast<float>(atlas->Side()) / 5) {
-    batch.Use({&textured, &textures.Get(picture.picture), false, clip});
-    batch.AddRect(picture.toCanvas, picture.rect, wholeTexture, picture.color);
-    return;
+    return DrawLarge(picture, clip);
   }
   pixels = glm::max(glm::round(glm::min(pixels, pictures.SizeOf(picture.picture))), 1.0F);
   const Atlas::Key key{&picture.picture.File(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
@@ -103,6 +116,65 @@ void Renderer::Draw(const engine::WordDraw& word, const core::Rect& clip) {
   Stamp({&word.font.File(), 0, pixelSize, word.word}, make, word.toCanvas * fromPixels, word.color, clip);
 }
 
+void Renderer::DrawLarge(const engine::PictureDraw& picture, const core::Rect& clip) {
+  const bool solid = IsSolidColor(picture.color);
+  if (!PutsOffPicture(picture.picture, solid)) {
+    const bool opaque = solid && pictures.IsOpaque(picture.picture);
+    batch.Use({&textured, &textures.Get(picture.picture), false, clip, {}, opaque});
+    batch.AddRect(picture.toCanvas, picture.rect, wholeTexture, picture.color);
+  }
+}
+
+// Small shapes share the words' draw call. Large ones are worth a call that reads no texture and, where they
+// are solid, blends nothing, which also lets the driver drop what they hide.
+void Renderer::DrawFlat(const engine::TrianglesDraw& triangles, const core::Rect& clip) {
+  for (auto rest = IndicesOf(triangles); !rest.empty(); rest = rest.subspan(3)) {
+    const auto triangle = rest.first(3);
+    const bool large = IsLarge(triangle);
+    batch.Use({large ? &flat : &textured, &atlas->Pixels(), false, clip, {}, large && IsSolid(triangle)});
+    for (const std::uint32_t index : triangle) {
+      const engine::Vertex& vertex = mesh->vertices[index];
+      batch.Add({vertex.position, atlas->WhiteUv(), vertex.color});
+    }
+  }
+}
+
+void Renderer::AddTextured(std::span<const std::uint32_t> indices) {
+  for (const std::uint32_t index : indices) {
+    engine::Vertex vertex = mesh->vertices[index];
+    vertex.uv = wholeTexture.At(vertex.uv);
+    batch.Add(vertex);
+  }
+}
+
+bool Renderer::IsSolid(std::span<const std::uint32_t> indices) const {
+  return std::ranges::all_of(
+      indices, [this](std::uint32_t index) { return IsSolidColor(mesh->vertices[index].color); });
+}
+
+bool Renderer::IsLarge(std::span<const std::uint32_t> triangle) const {
+  constexpr float largeArea = 40'000;
+  const core::Vec2 corner = mesh->vertices[triangle[0]].position;
+  const core::Vec2 one = mesh->vertices[triangle[1]].position - corner;
+  const core::Vec2 other = mesh->vertices[triangle[2]].position - corner;
+  return std::abs(one.x * other.y - one.y * other.x) / 2 > largeArea;
+}
+
+// What is shown at full strength is never put off: whatever lies behind it would flash through.
+bool Renderer::PutsOffPicture(engine::Picture picture, bool solid) {
+  const bool putOff =
+      loading == Loading::Spread && !solid && !textures.Holds(picture) && !pictures.Prefetch(picture);
+  complete &= !putOff;
+  return putOff;
+}
+
+bool Renderer::PutsOffStamp(bool solid) {
+  constexpr int newStampsPerFrame = 24;
+  const bool putOff = loading == Loading::Spread && !solid && ++newStamps > newStampsPerFrame;
+  complete &= !putOff;
+  return putOff;
+}
+
 const Program& Renderer::ProgramFor(engine::Shader shader) {
   if (!programs.contains(shader)) {
     programs.try_emplace(shader, core::ReadTextFile(shader.File()).c_str());
@@ -120,7 +192,7 @@ float Renderer::DetailFor(const core::Affine& toCanvas) const {
 void Renderer::Stamp(const Atlas::Key& key, const std::function<Cutout()>& make, core::Affine toCanvas,
                      core::Color32 color, const core::Rect& clip) {
   const Atlas::Entry* entry = atlas->Find(key);
-  if (entry == nullptr) {
+  if (entry == nullptr && !PutsOffStamp(IsSolidColor(color))) {
     const Cutout cutout = make();
     if (entry = atlas->Add(key, cutout); entry == nullptr) {
       batch.Flush();

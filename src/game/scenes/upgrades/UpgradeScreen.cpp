@@ -44,6 +44,7 @@ ButtonUi BuildTabButton(Ui bar, std::string name, float x) {
 void BuildUpgradeScreen(const GameplayLayers& layers, CanvasManager& canvases) {
   layers.rules.Add<TraitManager>();
 
+  layers.upgradeBackground.EntersFrom({});
   auto& works = BuildBackdrop(layers.upgradeBackground, "Pictures/upgrades_production_0");
   auto& boardroom = BuildBackdrop(layers.upgradeBackground, "Pictures/upgrades_management");
 
