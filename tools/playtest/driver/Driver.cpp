@@ -43,6 +43,7 @@ Driver::~Driver() = default;
 
 void Driver::Frame() {
   Runtime().Step(options.frameSeconds);
+  frameEnded.Raise();
 }
 
 void Driver::Wait(float seconds) {
@@ -69,6 +70,9 @@ bool Driver::WaitUntil(const std::function<bool()>& done, float seconds) {
 }
 
 void Driver::Tap(std::string_view name) {
+  if (TryTap(name)) {
+    return;
+  }
   WaitUntil([&] { return !Sight(Top()).Offers(name) || CanTap(name); }, longestEntrance);
   if (!TryTap(name)) {
     throw core::Error("'{}' {}", name, Sight(Top()).WhyNotTappable(name));

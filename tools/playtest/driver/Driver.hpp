@@ -29,6 +29,8 @@ class Driver {
   explicit Driver(Options options = {});
   ~Driver();
 
+  engine::Event<> frameEnded;
+
   game::App& App() { return *app; }
   game::Shared& Shared() { return app->shared; }
   engine::Runtime& Runtime() { return app->runtime; }
