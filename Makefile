@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BUILD := $(if $(filter release,$(PRESET)),build,build/$(PRESET))
 
-.PHONY: all run test balance soak screenshots lint spelling format packages clean
+.PHONY: all run test balance soak screenshots bench lint spelling format packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
@@ -30,6 +30,14 @@ soak:
 screenshots: $(BUILD)/build.ninja
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target playtest
 	tools/playtest/take-screenshots $(BUILD)/bin/playtest build/screenshots $(JOBS)
+
+# Always of the release build, as it is installed. `make bench ONLY="frames start"` takes only those measures.
+bench:
+	$(MAKE) PRESET=release build/build.ninja
+	cmake --build --preset release --parallel $(JOBS) --target black-ledger bench
+	rm -rf build/installed
+	cmake --install build --prefix build/installed >/dev/null
+	build/bin/bench build/installed $(ONLY)
 
 lint: $(BUILD)/build.ninja
 	tools/setup/install-packages lint

@@ -7,9 +7,6 @@
 namespace balance {
 namespace {
 
-// One frame for each tick at normal speed.
-constexpr float coarseFrameSeconds = 0.4F;
-
 std::unique_ptr<Player> SeatPlayer(playtest::Driver& driver, const GameSetup& setup) {
   if (setup.style == Style::Careful) {
     return std::make_unique<CarefulPlayer>(driver, setup.opening);

@@ -4,6 +4,9 @@
 
 namespace balance {
 
+// One frame for each tick at normal speed.
+inline constexpr float coarseFrameSeconds = 0.4F;
+
 enum class Style { Careful, Reckless, Idle };
 
 // All that decides how a game goes. The opening's seed is the game's too.
