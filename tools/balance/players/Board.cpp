@@ -24,7 +24,9 @@ std::vector<Region*> RegionsToWin(bool supplied) {
 }  // namespace
 
 Board::Board(playtest::Driver& driver)
-    : shared(driver.Shared()), tiles(driver.Top().GetAllBelow<game::UpgradeTile>()) {}
+    : shared(driver.Shared()),
+      tiles(driver.Top().GetAllBelow<game::UpgradeTile>()),
+      surgery(driver.Find<game::AbilityPlasticSurgery>()) {}
 
 float Board::Income() const {
   float units = 0;

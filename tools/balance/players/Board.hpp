@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/chairman/abilities/SchemerAbilities.hpp"
 #include "game/content/Upgrade.hpp"
 #include "game/ui/upgrades/UpgradeTile.hpp"
 #include "game/world/Laboratory.hpp"
@@ -18,6 +19,10 @@ class Board {
   float Money() const { return shared.currentMoney.Value(); }
   bool IsHunted() const { return shared.notorietyProgress.Value() >= 1; }
   bool HasLaboratoryToSpare() const { return shared.labCount.Value() < shared.maxLabs.Value(); }
+  bool IsAbilityReady() const { return shared.sharedAbilityCooldown.Value() == 0; }
+
+  // What the remaining uses of plastic surgery would take off, all together.
+  float SurgeryRelief() const { return surgery.reduction * static_cast<float>(shared.usesLeft.Value()); }
 
   // Sales per tick, and what the next first of the month will cost.
   float Income() const;
@@ -37,6 +42,7 @@ class Board {
 
  private:
   std::vector<game::UpgradeTile*> tiles;
+  const game::AbilityPlasticSurgery& surgery;
 };
 
 inline float PriceOf(const game::UpgradeTile& tile) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "balance/players/AbilityChoice.hpp"
 #include "balance/players/ResponseWorth.hpp"
 #include "game/chairman/Currency.hpp"
 #include "game/world/GameManager.hpp"
@@ -16,8 +17,12 @@ constexpr float leastAmbition = 0.5F;
 constexpr float mostAmbition = 1.5F;
 constexpr float leastAttention = 0.4F;
 
+// Of the looks that could use an ability, the share that does: about half the cooldowns go to waste.
+constexpr float abilityShare = 0.25F;
+
 constexpr float misjudgement = 6;       // In ticks of a response's worth, either way.
 constexpr float conveniencePrice = 40;  // In ticks of income.
+constexpr float worthRerolling = -15;
 constexpr float tokensKeptForTraits = 4;
 
 }  // namespace
@@ -28,7 +33,8 @@ CarefulPlayer::CarefulPlayer(playtest::Driver& driver, const Opening& opening)
       attention(whim.Float(leastAttention, 1)) {}
 
 bool CarefulPlayer::LookAtMap() {
-  return whim.Value() < attention && (MoveARoute() || BuyAConvenience() || Invest() || SpendSpareTokens());
+  return whim.Value() < attention &&
+         (MoveARoute() || BuyAConvenience() || Invest() || SpendSpareTokens() || UseAnAbility());
 }
 
 void CarefulPlayer::Respond(const game::ChairmanEvent& event, const std::vector<int>& offered) {
@@ -37,7 +43,8 @@ void CarefulPlayer::Respond(const game::ChairmanEvent& event, const std::vector<
     const float worth = ResponseWorth(event.responses.at(response), *event.targetRegion, board);
     judged.emplace_back(worth + whim.Float(-misjudgement, misjudgement), response);
   }
-  hands.Answer(std::ranges::max(judged).second);
+  const auto [worth, best] = std::ranges::max(judged);
+  worth < worthRerolling&& hands.CanReroll() ? hands.Reroll() : hands.Answer(best);
 }
 
 // Until rerouting is bought, the route comes down and its successor is an investment like any other.
@@ -87,6 +94,15 @@ bool CarefulPlayer::SpendSpareTokens() {
     }
   }
   return false;
+}
+
+bool CarefulPlayer::UseAnAbility() {
+  const std::optional<AbilityChoice> choice =
+      board.IsAbilityReady() && whim.Value() < abilityShare ? ChooseAbility(board) : std::nullopt;
+  if (choice) {
+    hands.UseAbility(choice->name, choice->region);
+  }
+  return choice.has_value();
 }
 
 bool CarefulPlayer::CanAfford(float price) const {

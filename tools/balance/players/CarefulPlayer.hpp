@@ -19,6 +19,7 @@ class CarefulPlayer final : public Player {
   bool Invest();
   bool BuyAConvenience();
   bool SpendSpareTokens();
+  bool UseAnAbility();
   bool CanAfford(float price) const;
 
   Planner planner;

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "game/content/Upgrade.hpp"
+#include "game/scenes/chairman/AbilityLooks.hpp"
 #include "game/world/Route.hpp"
 
 namespace balance {
@@ -70,8 +71,12 @@ void Hands::Answer(int response) {
   driver.Tap(ResponseName(response));
 }
 
+bool Hands::CanReroll() const {
+  return driver.CanTap(game::ability_look::reroll.name);
+}
+
 void Hands::Reroll() {
-  TapAndConfirm("Reroll");
+  TapAndConfirm(game::ability_look::reroll.name);
 }
 
 // An errand that ends in an event cannot start the clock, which is left to whoever answers it.

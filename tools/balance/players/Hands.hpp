@@ -29,6 +29,7 @@ class Hands {
   // Responses are counted from 0.
   static std::string ResponseName(int response) { return fmt::format("Response {}", response + 1); }
   void Answer(int response);
+  bool CanReroll() const;
   void Reroll();
 
  private:
