@@ -226,6 +226,7 @@ TEST_F(SellingTest, WhatIsIdleSellsNothingButStillPaysItsUpkeep) {
   };
   for (const Case& row : cases) {
     StartScene();
+    shared.controlGainPerStar.Set(0.01F);
     Laboratory& lab = BuildLab("Andes");
     BuildRoute({"Andes", "Amazonia"});
     row.idle(lab);
@@ -235,7 +236,7 @@ TEST_F(SellingTest, WhatIsIdleSellsNothingButStillPaysItsUpkeep) {
     EXPECT_EQ(shared.currentMoney.Value(), row.money);
     EXPECT_EQ(At("Andes").presence, row.homePresent);
     EXPECT_EQ(At("Amazonia").presence, row.destinationPresent);
-    EXPECT_NEAR(At("Andes").control, lab.controlGainMode ? 0.00015F : 0, tolerance);
+    EXPECT_NEAR(At("Andes").control, lab.controlGainMode ? 0.005F : 0, tolerance);
   }
 }
 

@@ -148,6 +148,7 @@ TEST_F(CaptureTest, TheYearsNotorietyIsCountedBeforeAnyoneReportsIt) {
 
 TEST_F(CaptureTest, AContinuedCaptureIsAnnouncedAgainAndNeverStops) {
   Record(shared.captureStarted, "capture");
+  shared.captureIncreasePerTick.Set(0.001F);
   shared.captureProgress.Set(0.5F);
   shared.labCount.Set(20);
   SetDate(31, 12, 1986);
@@ -156,7 +157,7 @@ TEST_F(CaptureTest, AContinuedCaptureIsAnnouncedAgainAndNeverStops) {
   Play(2);
   EXPECT_THAT(heard, ElementsAre("capture"));
   EXPECT_EQ(shared.notorietyProgress.Value(), 0);
-  EXPECT_NEAR(shared.captureProgress.Value(), 2 * 0.00128F, tolerance);
+  EXPECT_NEAR(shared.captureProgress.Value(), 0.002F, tolerance);
 }
 
 }  // namespace

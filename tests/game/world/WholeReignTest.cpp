@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 // A laboratory producing 1.5 in Central Asia (demand 1) supplies the Urals (demand 2) and Siberia (demand 1)
-// from 1 January 1980 until the chairman is caught. The figures are worked out by hand from the tuning:
+// from 1 January 1980 until the chairman is caught. The figures are worked out by hand:
 //
 //   Building leaves 53,000. Sales bring 350 a day, and a mobster 50 more; upkeep is 1,650 a month.
 //   Control grows by 0.00165 a day, so securing takes 607 days, and one more at the end of a route.
@@ -41,6 +41,9 @@ struct WholeReignTest : testing::TestWithParam<Reign> {
     shared.selectedPersonality.Set(static_cast<int>(GetParam().personality));
     shared.longTickInterval.Set(100000);
     shared.currentMoney.Set(100000);
+    shared.controlGainPerStar.Set(0.0003F);
+    shared.schemerNotorietyLossOnControlled.Set(0.003F);
+    shared.captureIncreasePerTick.Set(0.00128F);
     BuyLaboratory(shared, home);
     home.UpgradeLab();
     home.UpgradeLab();
