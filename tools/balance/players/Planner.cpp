@@ -95,12 +95,13 @@ Investment Planner::AnotherLaboratory() const {
     return {};
   }
   const game::Region* site = std::ranges::max(sites, {}, &game::Region::localDemand);
-  const Investment bare{game::LabPrice(board.shared), TypicalSalesWorth(typicalProduction) + GroundWorth(),
-                        [this, site] { hands.BuildLaboratory(*site); }};
+  Investment bare{game::LabPrice(board.shared), TypicalSalesWorth(typicalProduction) + GroundWorth(),
+                  [this, site] { hands.BuildLaboratory(*site); }};
   if (board.HasLaboratoryToSpare()) {
     return bare;
   }
-  const auto routes = std::min<float>(board.shared.maxRoutesPerLab.Value(), sites.size() - 1);
+  const auto routes =
+      static_cast<float>(std::min(board.shared.maxRoutesPerLab.Value(), static_cast<int>(sites.size()) - 1));
   const float fitting = typicalFittingPrice + routes * game::RoutePrice(board.shared, typicalHops);
   return AfterUpgrade(MAX_LABS, {bare.price + fitting, bare.gain * (1 + routes)});
 }

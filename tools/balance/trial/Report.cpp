@@ -46,6 +46,7 @@ void WriteStarts(const Trial& trial, std::ostream& out) {
 void WriteEvents(const Trial& trial, std::ostream& out) {
   constexpr std::size_t rarestShown = 5;
   std::vector<std::pair<int, std::string>> sightings;
+  sightings.reserve(trial.plainEvents.size());
   for (const std::string& event : trial.plainEvents) {
     sightings.emplace_back(trial.GamesWith(event), event);
   }
