@@ -13,6 +13,7 @@ void RegionSliderFillUI::UpdatePredictedUI(float change) {
   if (IsPrediction()) {
     SetFill(current + std::max(change, 0.0F));
     fill.color = change > 0 ? predictedPositiveColor : predictedNegativeColor;
+    fill.SetEnabled(change != 0);  // Else it would pulse unseen, and keep a still screen redrawing.
   } else if (const std::optional<float> floor = FloorIn(*region)) {
     SetFill(std::min(std::max(current + change, *floor), current));
   }
