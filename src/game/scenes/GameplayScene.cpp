@@ -1,5 +1,6 @@
 #include "game/scenes/GameplayScene.hpp"
 
+#include "game/chairman/TraitManager.hpp"
 #include "game/events/EventManager.hpp"
 #include "game/scenes/GameplayLayers.hpp"
 #include "game/scenes/Saving.hpp"
@@ -44,6 +45,7 @@ Gameplay BuildGameplay(Object& root) {
   BuildBottomBar(layers.hud, topBar);
   routeBuilder.labManagementCanvas = &BuildPatronPanel(layers, canvases, events);
   BuildSettings(root, topBar.settings, [&saving] { saving.SaveAndQuit(); });
+  layers.rules.Add<TraitManager>();
   BuildUpgradeScreen(layers, canvases);
 
   EventPanelUI& eventDialog = BuildEventDialog(layers.event, canvases);

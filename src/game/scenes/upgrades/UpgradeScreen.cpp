@@ -1,6 +1,5 @@
 #include "game/scenes/upgrades/UpgradeScreen.hpp"
 
-#include "game/chairman/TraitManager.hpp"
 #include "game/scenes/hud/Counters.hpp"
 #include "game/scenes/upgrades/ManagementTab.hpp"
 #include "game/scenes/upgrades/ProductionTab.hpp"
@@ -42,8 +41,6 @@ ButtonUi BuildTabButton(Ui bar, std::string name, float x) {
 }  // namespace
 
 void BuildUpgradeScreen(const GameplayLayers& layers, CanvasManager& canvases) {
-  layers.rules.Add<TraitManager>();
-
   layers.upgradeBackground.EntersFrom({});
   auto& works = BuildBackdrop(layers.upgradeBackground, "Pictures/upgrades_production_0");
   auto& boardroom = BuildBackdrop(layers.upgradeBackground, "Pictures/upgrades_management");

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// The screen on which upgrades are bought and traits are read, and the rule that grants those traits.
+// The screen on which upgrades are bought and traits are read. The TraitManager must be built first.
 void BuildUpgradeScreen(const GameplayLayers& layers, CanvasManager& canvases);
 
 }  // namespace game

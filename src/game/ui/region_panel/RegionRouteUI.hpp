@@ -18,9 +18,6 @@ class RegionRouteUI final : public RegionPanelElement {
 
   RegionRouteUI(Object& owner, const View& view) : RegionPanelElement(owner), view(view) {}
 
-  // Null when there is none.
-  Route* IncomingRoute() const;
-
   void OnRerouteButtonPressed();
   void OnRemoveRouteButtonPressed() const;  // At once, without a confirm panel.
   void OnPauseRouteButtonPressed() { SetPaused(true); }
@@ -30,6 +27,7 @@ class RegionRouteUI final : public RegionPanelElement {
   void OnEnable() override { Redraw(); }
   void UpdateUI() override;
   void SetPaused(bool paused);
+  Route* IncomingRoute() const;  // Null when there is none.
 
   BoolVariable& reroutingEnabled = shared.enableRerouting;
   RouteVariable& reroutingRoute = shared.reroutingRoute;
