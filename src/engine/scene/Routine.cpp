@@ -12,6 +12,7 @@ void Scheduler::Start(Routine routine, const RoutineHandle& handle) {
 void Scheduler::ResumeDue() {
   // Frame times add up to a hair under a round wait, which must not cost a whole frame more.
   constexpr double tolerance = 1e-5;
+  // NOLINTNEXTLINE(modernize-loop-convert): a routine may start others, which moves the list.
   for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
     Task& task = *tasks[i];
     if (task.handle.IsRunning() && task.lastFrame != clock.Frame() &&

@@ -12,14 +12,12 @@ Screen::Screen(const Object& top) : whole(top.LocalRect()) {
 }
 
 const Screen::Item* Screen::HitTest(Vec2 point) const {
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    const Surface& surface = item->surface;
-    if (item->graphic->blocksTouches && surface.takesTouches && surface.clip.Contains(point) &&
-        item->graphic->Covers(surface.toCanvas.Inverse()(point), surface.rect)) {
-      return &*item;
-    }
-  }
-  return nullptr;
+  const auto topmost = std::find_if(items.rbegin(), items.rend(), [point](const Item& item) {
+    const Surface& surface = item.surface;
+    return item.graphic->blocksTouches && surface.takesTouches && surface.clip.Contains(point) &&
+           item.graphic->Covers(surface.toCanvas.Inverse()(point), surface.rect);
+  });
+  return topmost != items.rend() ? &*topmost : nullptr;
 }
 
 void Screen::Draw(DrawList& list, float pixelSize) const {

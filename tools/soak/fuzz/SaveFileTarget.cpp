@@ -9,8 +9,8 @@ namespace soak {
 namespace {
 
 // Events come soon and regions fall quickly, so that a few days show what a loaded value does to them.
-constexpr std::string_view buildUp[] = {"include " SCRIPT_STEPS "/new_game.play",
-                                        "include " SCRIPT_STEPS "/rich_game.play",
+constexpr std::string_view buildUp[] = {("include " SCRIPT_STEPS "/new_game.play"),
+                                        ("include " SCRIPT_STEPS "/rich_game.play"),
                                         "set controlGainPerTick 0.3",
                                         "ticks 4",
                                         "set longTickInterval 4",

@@ -17,7 +17,7 @@ BarUi::BarUi(Ui parent, std::string name, const Placement& placement)
     : Ui(AddSlanted(parent, std::move(name), placement, palette::track).Owner()), fills(Group("Fills")) {
   for (const float quarter : {0.25F, 0.5F, 0.75F}) {
     const Placement tick{.anchorMin = {quarter, 0}, .anchorMax = {quarter, 1}, .size = {1, 0}};
-    AddSlanted(*this, "Tick", tick, palette::ink.WithAlpha(0.6F));
+    AddSlanted(**this, "Tick", tick, palette::ink.WithAlpha(0.6F));
   }
 }
 
