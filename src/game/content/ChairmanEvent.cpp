@@ -29,24 +29,8 @@ std::string ChairmanEvent::BaseLocID() const {
   return IndexedKey("EVE_", EventLibrary::GetEventIndex(*this));
 }
 
-std::string ChairmanEvent::TitleKey() const {
-  return MarkedKey(BaseLocID(), "TITLE_");
-}
-
-std::string ChairmanEvent::DescKey() const {
-  return MarkedKey(BaseLocID(), "DESC_");
-}
-
 std::string ChairmanEvent::ResponseKey(int option) const {
   return MarkedKey(BaseLocID(), fmt::format("OP{}_", option));
-}
-
-std::string ChairmanEvent::GetLocalizedTitle(const engine::Terms& terms) const {
-  return terms.Translate(TitleKey());
-}
-
-std::string ChairmanEvent::GetLocalizedDesc(const engine::Terms& terms) const {
-  return terms.Translate(DescKey());
 }
 
 std::string ChairmanEvent::GetLocalizedResponseDesc(const engine::Terms& terms, int option) const {

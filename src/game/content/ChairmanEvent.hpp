@@ -3,11 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Ref.hpp"
-
-namespace engine {
-class Terms;
-}
+#include "game/content/TitledRecord.hpp"
 
 namespace game {
 
@@ -15,7 +11,7 @@ class Region;
 struct EventResponse;
 
 // A story put to the player in a dialog, with the responses on offer.
-class ChairmanEvent : public engine::Referable {
+class ChairmanEvent : public TitledRecord {
  public:
   // What a response's effect acts on.
   enum class Parameter {
@@ -44,9 +40,6 @@ class ChairmanEvent : public engine::Referable {
   enum class EventPersonality { ANY, CAPITALIST, SCHEMER, SUBTERFUGE };
 
   ChairmanEvent() = default;
-  ChairmanEvent(const ChairmanEvent&) = default;
-  ChairmanEvent& operator=(const ChairmanEvent&) = default;
-  virtual ~ChairmanEvent() = default;
 
   std::string event_title;  // As authored. Follow-up links and the tutorial find the event by it.
   std::string event_desc;
@@ -78,13 +71,10 @@ class ChairmanEvent : public engine::Referable {
   bool RequiresLab() const { return HasEffect(Parameter::DESTROY_LAB) || HasEffect(Parameter::PRODUCTION); }
   bool RequiresRoute() const { return HasEffect(Parameter::DESTROY_ROUTE); }
 
+  std::string BaseLocID() const override;
+
   // Options are numbered from 1.
-  std::string BaseLocID() const;
-  std::string TitleKey() const;
-  std::string DescKey() const;
   std::string ResponseKey(int option) const;
-  std::string GetLocalizedTitle(const engine::Terms& terms) const;
-  std::string GetLocalizedDesc(const engine::Terms& terms) const;
   std::string GetLocalizedResponseDesc(const engine::Terms& terms, int option) const;
 };
 

@@ -49,7 +49,7 @@ struct ChairmanTraitEffect {
 };
 
 // A bonus that the chairman holds while one affinity's whole tokens reach a threshold.
-class ChairmanTrait : public engine::Referable {
+class ChairmanTrait : public TitledRecord {
  public:
   ChairmanTrait() = default;
 
@@ -75,11 +75,7 @@ class ChairmanTrait : public engine::Referable {
   }
 
   // Empty for a trait on no track.
-  std::string BaseLocID() const;
-  std::string TitleKey() const;
-  std::string DescKey() const;
-  std::string GetLocalizedTitle(const engine::Terms& terms) const;
-  std::string GetLocalizedDesc(const engine::Terms& terms) const;
+  std::string BaseLocID() const override;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/scene/Object.hpp"
-#include "engine/services/Terms.hpp"
 #include "game/content/RecordKeys.hpp"
 #include "game/content/UpgradeLibrary.hpp"
 
@@ -13,22 +12,6 @@ namespace game {
 
 std::string Upgrade::BaseLocID() const {
   return IndexedKey("UPGRADE_", IndexIn(UpgradeLibrary::Upgrades(), title, &Upgrade::title));
-}
-
-std::string Upgrade::TitleKey() const {
-  return MarkedKey(BaseLocID(), "TITLE_");
-}
-
-std::string Upgrade::DescKey() const {
-  return MarkedKey(BaseLocID(), "DESC_");
-}
-
-std::string Upgrade::GetLocalizedTitle(const engine::Terms& terms) const {
-  return terms.Translate(TitleKey());
-}
-
-std::string Upgrade::GetLocalizedDesc(const engine::Terms& terms) const {
-  return terms.Translate(DescKey());
 }
 
 bool Upgrade::IsAdjacent(const Upgrade& other) const {

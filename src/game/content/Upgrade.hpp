@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Ref.hpp"
 #include "engine/services/Resources.hpp"
+#include "game/content/TitledRecord.hpp"
 
 namespace engine {
 class Object;
-class Terms;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -78,7 +77,7 @@ struct GridCell {
 };
 
 // A lasting improvement, bought with money or tokens from a grid or a chain of slots.
-class Upgrade : public engine::Referable {
+class Upgrade : public TitledRecord {
  public:
   // The currency of a price, and the track of a trait. Its order is not that of the personalities.
   enum class CostType { MONEY, AFFINITY_MOBSTER, AFFINITY_SUBTERFUGE, AFFINITY_SCHEMER };
@@ -114,11 +113,7 @@ class Upgrade : public engine::Referable {
     field("effects", self.effects);
   }
 
-  std::string BaseLocID() const;
-  std::string TitleKey() const;
-  std::string DescKey() const;
-  std::string GetLocalizedTitle(const engine::Terms& terms) const;
-  std::string GetLocalizedDesc(const engine::Terms& terms) const;
+  std::string BaseLocID() const override;
 
   // Another upgrade in this cell or one of the eight around it, whatever the grid's shape.
   bool IsAdjacent(const Upgrade& other) const;
