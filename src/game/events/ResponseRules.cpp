@@ -6,6 +6,7 @@
 
 #include "core/Math.hpp"
 #include "game/events/PassiveEffect.hpp"
+#include "game/world/Loyalty.hpp"
 #include "game/world/Region.hpp"
 
 namespace game {
@@ -50,11 +51,6 @@ void ChangeTokens(Shared& shared, Personality personality, float change) {
   tokens.Set(std::max(tokens.Value() + change, 0.0F));
 }
 
-void ChangeLoyalty(Shared& shared, float change) {
-  const float scaled = Scaled(change, shared.eventLoyaltyProfitMult, shared.eventLoyaltyCostMult);
-  shared.loyalty.Set(std::min(shared.loyalty.Value() + scaled, 1.0F));
-}
-
 void ChangeDemand(Region& region, const Shared& shared, float change) {
   const auto& modifier = change > 0 ? shared.eventDemandProfitModifier : shared.eventDemandCostModifier;
   MoveWithin(region.localDemand, change + modifier.Value(), lowestDemand, highestDemand);
@@ -86,10 +82,9 @@ void ApplyEffect(const ResponseEffect& effect, Region& region, Shared& shared,
     case MONEY:
       return shared.currentMoney.Add(Scaled(value, shared.eventMoneyProfitMult, shared.eventMoneyCostMult));
     case LOYALTY:
-      return ChangeLoyalty(shared, value);
+      return AddLoyalty(shared, Scaled(value, shared.eventLoyaltyProfitMult, shared.eventLoyaltyCostMult));
     case CONTROL:
-      return MoveWithin(region.control,
-                        Scaled(value, shared.eventControlProfitMult, shared.eventControlCostMult), 0, 1);
+      return region.ChangeControl(Scaled(value, shared.eventControlProfitMult, shared.eventControlCostMult));
     case SEVERITY_POLICE:
       return MoveWithin(
           region.policeSeverity,

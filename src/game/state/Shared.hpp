@@ -17,7 +17,7 @@ class Route;
 class Upgrade;
 struct ChainedEventInfo;
 
-using engine::BoolEvent, engine::FloatEvent, engine::IntEvent, engine::StringEvent, engine::VoidEvent;
+using engine::BoolEvent, engine::FloatEvent, engine::StringEvent, engine::VoidEvent;
 using engine::BoolVariable, engine::FloatVariable, engine::IntVariable, engine::StringVariable;
 using engine::Ref;
 
@@ -112,6 +112,7 @@ struct Shared {
   FloatVariable severityCriminalLossPerTickMult{saved, "severityCriminalLossPerTickMult"};
   IntVariable cartelExpansionHalfLife{saved, "cartelExpansionHalfLife"};
   StringVariable securedRegions{saved, "securedRegions"};
+  StringVariable weakenedRegions{saved, "weakenedRegions"};  // Secured, and then set back by an event.
   RegionVariable selectedRegion{transient, "selectedRegion"};
   FloatVariable gameScale{transient, "gameScale"};
   RegionEvent regionSecured;

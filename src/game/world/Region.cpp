@@ -12,8 +12,18 @@
 namespace game {
 namespace {
 
-// Ends each name in `securedRegions`.
-constexpr char securedNameEnd = ';';
+// Ends each name in a list of regions.
+constexpr char nameEnd = ';';
+
+bool IsListed(const Region& region, const StringVariable& list) {
+  return std::ranges::count(core::Split(list.Value(), nameEnd), region.SaveKey()) > 0;
+}
+
+void AddToList(const Region& region, StringVariable& list) {
+  if (!IsListed(region, list)) {
+    list.Set(list.Value() + region.SaveKey() + nameEnd);
+  }
+}
 
 float Rate(const FloatVariable& base, const FloatVariable& factor) {
   return base.Value() * factor.Value();
@@ -30,6 +40,13 @@ Region::SeverityBand Region::GetSeverityBand(float severity) {
 
 std::string Region::GetLocalizedName() const {
   return terms.Translate("REGION_" + core::ToUpper(core::ReplaceAll(RegionName(), " ", "_")));
+}
+
+void Region::ChangeControl(float change) {
+  control = std::clamp(control + change, 0.0F, 1.0F);
+  if (secured && !IsControlled()) {
+    AddToList(*this, weakenedRegions);
+  }
 }
 
 void Region::UpdateRegionIconUI() {
@@ -135,10 +152,8 @@ bool Region::Load(const RegionSaveDTO& dto, bool updateUI) {
   policeSeverity = WithinReason(dto.policeSeverity);
   cartelSeverity = WithinReason(dto.cartelSeverity);
   control = WithinReason(dto.control);
-  // The list may come from another save than the record, and a region secured short of full control could
-  // never be won.
-  secured = IsControlled() &&
-            std::ranges::count(core::Split(securedRegions.Value(), securedNameEnd), SaveKey()) > 0;
+  // The record may be older than the lists, and would then freeze the region short of full control.
+  secured = IsListed(*this, securedRegions) && (IsControlled() || IsListed(*this, weakenedRegions));
   loadedData = true;
   if (updateUI) {
     RefreshDisplay();
@@ -190,7 +205,7 @@ void Region::Decay() {
 
 void Region::Secure() {
   secured = true;
-  securedRegions.Set(securedRegions.Value() + SaveKey() + securedNameEnd);
+  AddToList(*this, securedRegions);
   OnControlGained();
   regionSecured.Raise(*this);
   if (IsVacant()) {

@@ -57,6 +57,9 @@ class Region final : public TickBehavior {
   bool OverSupply() const { return oversupply; }
   float LocalProduction() const { return regionLab ? regionLab->TotalProduction() : 0; }
 
+  // A secured region stays secured, whatever it loses.
+  void ChangeControl(float change);
+
   void SelectRegion() { selectedRegion.Force(this); }
   void UpdateRegionIconUI();
 
@@ -117,6 +120,7 @@ class Region final : public TickBehavior {
   FloatVariable& labRefund = shared.labRefund;
   IntVariable& totalRegionsSecured = shared.totalRegionsSecured;
   StringVariable& securedRegions = shared.securedRegions;
+  StringVariable& weakenedRegions = shared.weakenedRegions;
   RegionVariable& selectedRegion = shared.selectedRegion;
   VoidEvent& labAddedEvent = shared.labAddedEvent;
   VoidEvent& routeAddedEvent = shared.routeAddedEvent;

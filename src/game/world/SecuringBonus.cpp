@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/state/Personality.hpp"
+#include "game/world/Loyalty.hpp"
 
 namespace game {
 namespace {
@@ -27,11 +28,6 @@ void ShareOutTokens(Shared& shared, core::Random& random) {
   shared.affinitySubterfuge.Add(static_cast<float>(places - 1 - high));
 }
 
-void WinLoyalty(Shared& shared) {
-  shared.loyalty.Set(
-      std::min(shared.loyalty.Value() + shared.subterfugeLoyaltyGainOnControlled.Value(), 1.0F));
-}
-
 }  // namespace
 
 void PaySecuringBonus(Shared& shared, core::Random& random) {
@@ -43,7 +39,7 @@ void PaySecuringBonus(Shared& shared, core::Random& random) {
       ThrowOffTheLaw(shared, shared.schemerNotorietyLossOnControlled.Value());
       break;
     case Personality::SUBTERFUGE:
-      WinLoyalty(shared);
+      AddLoyalty(shared, shared.subterfugeLoyaltyGainOnControlled.Value());
       break;
     case Personality::NONE:
       break;

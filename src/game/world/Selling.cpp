@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/state/Personality.hpp"
+#include "game/world/Loyalty.hpp"
 #include "game/world/Region.hpp"
 
 namespace game {
@@ -13,7 +14,7 @@ constexpr float surplusPriceShare = 0.5F;
 void UseSurplus(Shared& shared, Region& region, float surplus) {
   const Personality personality = SelectedPersonality(shared);
   if (shared.controlToLoyaltyMode.Value()) {
-    shared.loyalty.Set(std::min(shared.loyalty.Value() + surplus * shared.controlGainPerStar.Value(), 1.0F));
+    AddLoyalty(shared, surplus * shared.controlGainPerStar.Value());
   } else if (personality == Personality::SUBTERFUGE) {
     SpendOnControl(shared, region, surplus);
   } else if (personality == Personality::MOBSTER) {

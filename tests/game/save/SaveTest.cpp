@@ -188,6 +188,16 @@ TEST_F(SaveTest, ABadEntryIsSkippedAndThoseAfterItStillLoad) {
   EXPECT_EQ(Shared().routeCount.Value(), 1);
 }
 
+TEST_F(SaveTest, ASecuredRegionThatAnEventSetBackStaysSecured) {
+  PlayARichGame();
+  Named("East Africa").ChangeControl(-0.25F);
+  ContinueFrom(Save());
+
+  EconomyAfter(3);
+  EXPECT_TRUE(Named("East Africa").IsSecured());
+  EXPECT_EQ(Named("East Africa").control, 0.75F);
+}
+
 TEST_F(SaveTest, ARegionSecuredInOneFileButNotInAnotherCanStillBeWon) {
   const auto earlier = Save();
   PlayARichGame();
