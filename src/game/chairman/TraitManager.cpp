@@ -74,7 +74,9 @@ void TraitManager::OnCreate() {
 // Only now, with the game reset or loaded, is a change of tokens something that happened in play.
 void TraitManager::OnStart() {
   for (const Personality track : allPersonalities) {
-    RecallEarnedTraits(track);
+    if (shouldLoadGame.Value()) {
+      RecallEarnedTraits(track);
+    }
     Listen(AffinityOf(shared, track).changed,
            [this, track](float tokens) { OnAffinityChanged(track, tokens); });
   }

@@ -28,6 +28,7 @@ class TraitManager final : public GameComponent {
   void OnAffinityChanged(Personality track, float tokens);
   void SetHeld(ChairmanTrait& trait, bool held);
 
+  BoolVariable& shouldLoadGame = shared.shouldLoadGame;
   VoidEvent& updateTraitUI = shared.updateTraitUI;
   ChairmanTraitEvent& traitObtained = shared.traitObtained;
   ChairmanTraitEvent& traitLost = shared.traitLost;
