@@ -20,18 +20,16 @@ struct GaugeLook {
   FillData minimum;
   FillData predicted;
   FloatEvent Shared::*prediction;
-  bool moreIsBetter;
 };
 
 const GaugeLook& LookOfGauge(RegionGauge gauge) {
   using enum FillData;
   static constexpr std::array<GaugeLook, 3> looks{{
-      {"Control Bar", "control", palette::red, CONTROL, NONE, PREDICTED_CONTROL, &Shared::controlPrediction,
-       true},
+      {"Control Bar", "control", palette::red, CONTROL, NONE, PREDICTED_CONTROL, &Shared::controlPrediction},
       {"Police Bar", "police", palette::police, POLICE_SEVERITY, MIN_POLICE_SEVERITY,
-       PREDICTED_POLICE_SEVERITY, &Shared::policeSeverityPrediction, false},
+       PREDICTED_POLICE_SEVERITY, &Shared::policeSeverityPrediction},
       {"Cartel Bar", "cartel", palette::cartel, CARTEL_SEVERITY, MIN_CARTEL_SEVERITY,
-       PREDICTED_CARTEL_SEVERITY, &Shared::cartelSeverityPrediction, false},
+       PREDICTED_CARTEL_SEVERITY, &Shared::cartelSeverityPrediction},
   }};
   return looks.at(static_cast<std::size_t>(gauge));
 }
@@ -45,11 +43,7 @@ RegionSliderFillUI& AddRegionFill(const BarUi& bar, FillData data, Color color) 
 
 void AddPredictedFills(const BarUi& bar, const GaugeLook& look) {
   FloatEvent& prediction = bar.Catalogue().*look.prediction;
-  RegionSliderFillUI& predicted = AddRegionFill(bar, look.predicted, palette::clear);
-  predicted.predictedChange = &prediction;
-  if (!look.moreIsBetter) {
-    std::swap(predicted.predictedPositiveColor, predicted.predictedNegativeColor);
-  }
+  AddRegionFill(bar, look.predicted, palette::clear).predictedChange = &prediction;
   RegionSliderFillUI& value = AddRegionFill(bar, look.value, look.color);
   value.predictedChange = &prediction;
   BarUi::EndWithGap(value.Owner());

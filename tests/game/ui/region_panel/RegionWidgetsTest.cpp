@@ -73,8 +73,8 @@ TEST_F(RegionWidgetsTest, APredictionShowsAsAStripBetweenTwoFills) {
     float change, value, predicted;
     Color strip;
   } cases[] = {
-      {0.2F, 50, 70, palette::loss},  {0.9F, 50, 100, palette::loss}, {-0.2F, 30, 50, palette::gain},
-      {-0.9F, 20, 50, palette::gain}, {0, 50, 50, palette::gain},
+      {0.2F, 50, 70, palette::gain},  {0.9F, 50, 100, palette::gain}, {-0.2F, 30, 50, palette::loss},
+      {-0.9F, 20, 50, palette::loss}, {0, 50, 50, palette::loss},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.change);
