@@ -2,6 +2,7 @@
 
 #include "game/scenes/hud/Counters.hpp"
 #include "game/ui/theme/Shapes.hpp"
+#include "game/ui/upgrades/UpgradePanelUI.hpp"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ engine::TweenAnimation& AddDetailsSlide(Ui panel, ButtonUi handle) {
 
 }  // namespace
 
-UpgradePanelUI& BuildUpgradeDetails(Ui screen, engine::Image& works) {
+void BuildUpgradeDetails(Ui screen, engine::Image& works) {
   const Ui panel = screen.Plate("Upgrade Details", place::RightEdge(0, upgradeDetailsWidth), palette::panel);
   const ButtonUi handle =
       panel.Button("Details Handle", place::TopLeft(-metric::touch, 268, metric::touch, metric::touch))
@@ -79,7 +80,6 @@ UpgradePanelUI& BuildUpgradeDetails(Ui screen, engine::Image& works) {
     details.IsHidden() ? details.OnOpenShowButtonPressed() : details.OnHideShowButtonPressed();
   });
   BuildExpenditureEffect(panel.Group("Price Paid", DetailsRow(672, 84)));
-  return details;
 }
 
 }  // namespace game

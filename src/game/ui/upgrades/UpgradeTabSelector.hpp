@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Object.hpp"
-#include "engine/shared/Event.hpp"
 #include "engine/ui/Control.hpp"
 
 namespace game {
@@ -24,19 +23,13 @@ class UpgradeTabSelector final : public engine::Component {
   UpgradeTabSelector(engine::Object& owner, const Tab& production, const Tab& management)
       : Component(owner), production(production), management(management) {}
 
-  engine::VoidEvent switched;
-
   void SelectProductionTab() { Select(production, management); }
   void SelectManagementTab() { Select(management, production); }
 
  private:
-  void Select(const Tab& chosen, const Tab& other) {
-    const bool switches = other.button.IsSelected();
+  static void Select(const Tab& chosen, const Tab& other) {
     chosen.Show(true);
     other.Show(false);
-    if (switches) {
-      switched.Raise();
-    }
   }
 
   Tab production;
