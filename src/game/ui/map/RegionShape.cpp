@@ -67,8 +67,13 @@ bool RegionShape::Covers(Vec2 point, const core::Rect& rect) {
 
 // Behind an event the pulse and the stripes cannot be made out, and would only keep the screen redrawing.
 void RegionShape::OnCreate() {
-  Listen(Service<Shared>().eventOpen.changed,
-         [this](bool open) { heldLook = open ? std::optional(CurrentLook()) : std::nullopt; });
+  Shared& shared = Service<Shared>();
+  Listen(shared.eventOpen.changed, [this, &shared] {
+    heldLook = shared.eventOpen.Value() ? std::optional(CurrentLook()) : std::nullopt;
+  });
+  for (VoidEvent* ending : {&shared.winEvent, &shared.loseEvent}) {
+    Listen(*ending, [this] { heldLook.reset(); });
+  }
 }
 
 RegionShape::Look RegionShape::CurrentLook() const {
