@@ -26,7 +26,8 @@
 
 namespace game {
 
-// Components tick, and hear an event, in the order in which they are built here.
+// Apart from regions, laboratories and those in StartOrder.hpp, components tick and hear an event in the
+// order in which they are built here.
 Gameplay BuildGameplay(Object& root) {
   const GameplayLayers layers(root);
   layers.rules.Add<GameManager>();

@@ -67,6 +67,9 @@ void SFXSingle::OnCreate() {
   if (playFormat == PlayFormatSingle::ALWAYS) {
     Play();
   }
+  if (overrideVolume) {
+    VolumeChanged();
+  }
 }
 
 void SFXSingle::OnEnable() {

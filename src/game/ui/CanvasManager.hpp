@@ -13,8 +13,8 @@ class EventPanelUI;
 class RegionPanelUI;
 class UpgradeTabSelector;
 
-// Switches the full-screen layers on request. The map is home; the event, route and upgrade layers each hold
-// the pause from when they open until the player returns to it.
+// Switches the full-screen layers on request. The map is home; the pause is held from when the event, route
+// or upgrade layer opens until the player returns to it.
 class CanvasManager final : public GameComponent {
  public:
   struct View {

@@ -17,8 +17,8 @@ class FieldSaveLoadManager final : public GameComponent {
   void SaveAll() const;
   void LoadAll() const;
 
-  // The enabled saveables. Saving and loading search the scene instead, and so reach hidden ones too.
-  const std::vector<Ref<Saveable>>& Saveables() const { return saveables; }
+  // Saveables register while enabled. Saving and loading search the scene instead, and so reach hidden ones
+  // too.
   void Register(Saveable* saveable);
   void Unregister(Saveable* saveable) { std::erase(saveables, saveable); }
 

@@ -74,7 +74,7 @@ RouteBuilderUI& BuildPathControls(const GameplayLayers& layers, const World& wor
   return builder;
 }
 
-// A plus sign, shown where the route could end.
+// A plus sign, shown on an offered region that the product does not reach yet.
 void BuildDestinationMarker(Ui mark, Node& node) {
   const Ui marker = mark.Group("Destination Marker", place::Center(0, 0, 52, 52));
   marker.Icon("disc", place::Fill(), palette::ink).blocksTouches = true;
@@ -97,8 +97,7 @@ Object& BuildOfferMark(Ui marks, Region& region, Vec2 anchor) {
 
 void BuildRegionButtons(Ui sheet, const World& world, const WorldMap& map, const RouteBuilderUI& builder) {
   const Ui land = sheet.Group("Land");
-  const Ui marks = sheet.OnLayer("Offer Marks", Layer::MapMarks);
-  marks->Get<engine::Canvas>()->passesGestures = true;
+  const Ui marks = sheet.OnGestureLayer("Offer Marks", Layer::MapMarks);
   for (Region* region : world.regions) {
     RegionShape& shape = map.AddRegionButton(land, *region);
     shape.color = palette::line;

@@ -72,7 +72,7 @@ void BuildLaboratoryCounter(Ui counter) {
 
 }  // namespace
 
-Ui BuildBottomBar(Ui hud, const TopBar& topBar) {
+void BuildBottomBar(Ui hud, const TopBar& topBar) {
   const Ui bar = hud.Plate("Bottom Bar", place::BottomEdge(0, metric::barHeight), palette::ink);
   bar.Line(place::TopEdge(0, 2), palette::trim);
 
@@ -87,7 +87,6 @@ Ui BuildBottomBar(Ui hud, const TopBar& topBar) {
           .WithCaption("HUD_UPGRADES", type::label)
           .OnTap([&shared = bar.Catalogue()] { shared.openProdUpgradeCanvas.Raise(); });
   topBar.lockedWithTime.controlButtons.push_back(&upgrades.button);
-  return bar;
 }
 
 }  // namespace game

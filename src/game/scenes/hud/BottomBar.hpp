@@ -6,6 +6,6 @@ namespace game {
 
 // The bar along the bottom of the screen: the gauges, the tokens, the laboratories and the way to the
 // upgrades. Its left end is kept free for the chairman.
-Ui BuildBottomBar(Ui hud, const TopBar& topBar);
+void BuildBottomBar(Ui hud, const TopBar& topBar);
 
 }  // namespace game

@@ -13,15 +13,9 @@
 namespace game {
 namespace {
 
-Ui GestureLayer(Ui parent, std::string name, Layer layer) {
-  const Ui group = parent.OnLayer(std::move(name), layer);
-  group->Get<engine::Canvas>()->passesGestures = true;
-  return group;
-}
-
 // Nothing is drawn behind the bars, which would only hide it again, until they go at the end of the game.
 Ui WindowBetweenBars(Ui parent, std::string name, Layer layer) {
-  const Ui window = GestureLayer(parent, std::move(name), layer);
+  const Ui window = parent.OnGestureLayer(std::move(name), layer);
   window->placement = place::Fill(0, metric::barHeight, 0, metric::barHeight);
   auto& mask = window.Add<engine::Mask>();
   for (VoidEvent* ending : {&window.Catalogue().winEvent, &window.Catalogue().loseEvent}) {
@@ -93,7 +87,7 @@ WorldMap BuildWorldMap(const GameplayLayers& layers, const World& world) {
   const engine::TextAsset file = layers.map.Service<engine::Resources>().LoadText("World/layout");
   const auto layout = std::make_shared<const MapLayout>(MapLayout::Parse(file));
   const Ui map = BuildCamera(WindowBetweenBars(layers.map, "Map Window", Layer::Map), *layout);
-  WorldMap drawn{map, layout, BuildSea(map, *layout), GestureLayer(map, "Marks", Layer::MapMarks)};
+  WorldMap drawn{map, layout, BuildSea(map, *layout), map.OnGestureLayer("Marks", Layer::MapMarks)};
 
   const Ui land = map.Group("Land");
   for (Region* region : world.regions) {

@@ -36,7 +36,7 @@ void NewsPanelUI::ResizeRectAndPlay() {
 }
 
 void NewsPanelUI::OnStart() {
-  Listen(terms.languageChanged, &NewsPanelUI::ResizeRectAndPlay);
+  Listen(terms.languageChanged, &NewsPanelUI::Localize);
   Listen(isPaused.changed, &NewsPanelUI::OnPausedChanged);
   newsData = newsJson.empty() ? NewsData::Load(Service<engine::Resources>())
                               : core::FromJson<NewsData>(newsJson, Owner().name);

@@ -27,6 +27,7 @@ class NewsPanelUI final : public GameComponent {
 
   // Starts afresh, with a new headline coming in from the right.
   void ResizeRectAndPlay();
+  void Localize() { ResizeRectAndPlay(); }
 
  private:
   void OnStart() override;

@@ -36,9 +36,19 @@ Region* RegionNavigationUI::RouteRegion(int routeIndex) const {
   return routeIndex < std::ssize(routes) ? routes.at(routeIndex)->Destination() : nullptr;
 }
 
-void RegionNavigationUI::ShowButton(engine::Button& button, const Region* target) const {
+void RegionNavigationUI::ShowButton(engine::Button& button, const Region* target) {
   button.Owner().SetActive(target != nullptr);
-  button.SetSelected(target == ShownRegion());
+  if (target != nullptr && target == ShownRegion()) {
+    SetSelectedColor(button);
+  }
+}
+
+void RegionNavigationUI::SetSelectedColor(engine::Button& button) {
+  if (marked != nullptr) {
+    marked->SetSelected(false);
+  }
+  marked = &button;
+  marked->SetSelected(true);
 }
 
 }  // namespace game

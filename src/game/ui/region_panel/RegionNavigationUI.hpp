@@ -25,9 +25,11 @@ class RegionNavigationUI final : public RegionPanelElement {
   Region* LabRegion() const;
   Region* RouteRegion(int routeIndex) const;
 
-  void ShowButton(engine::Button& button, const Region* target) const;
+  void ShowButton(engine::Button& button, const Region* target);
+  void SetSelectedColor(engine::Button& button);
 
   engine::Button& selectLabButton;
+  engine::Button* marked = nullptr;
 };
 
 }  // namespace game

@@ -24,6 +24,12 @@ Ui Ui::OnLayer(std::string name, Layer layer) const {
   return group;
 }
 
+Ui Ui::OnGestureLayer(std::string name, Layer layer) const {
+  const Ui group = OnLayer(std::move(name), layer);
+  group->Get<engine::Canvas>()->passesGestures = true;
+  return group;
+}
+
 Ui Ui::Panel(std::string name, const Placement& placement, Color color) const {
   const Ui panel = Group(std::move(name), placement);
   auto& shape = panel.Add<CutShape>(color, metric::panelCut);

@@ -56,6 +56,7 @@ class Ui {
   // Empty rectangles to build in.
   Ui Group(std::string name, const Placement& placement = place::Fill()) const;
   Ui OnLayer(std::string name, Layer layer) const;
+  Ui OnGestureLayer(std::string name, Layer layer) const;  // Drags and pinches on it still move the map.
 
   // Surfaces, all of which stop touches: a cut panel with its shadow, the same in paper with its red margin,
   // a plain rectangle, and the darkness behind a dialog.
