@@ -1,6 +1,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <array>
+
 #include "balance/players/CarefulPlayer.hpp"
 #include "balance/trial/Game.hpp"
 #include "game/world/TimeManager.hpp"
@@ -13,6 +15,8 @@
 
 namespace bench {
 namespace {
+
+constexpr int restarts = 20;
 
 void RequireAnEnding(balance::Outcome outcome) {
   if (outcome == balance::Outcome::Undecided) {
@@ -45,35 +49,57 @@ void PlayOnDisplay(playtest::Driver& game, Display& display) {
   game.Wait(2);
 }
 
-// The kibibytes of heap in use after each of so many restarts.
-std::vector<double> HeapOverRestarts(playtest::Driver& game, Display& display, int restarts) {
-  std::vector<double> readings(restarts);
-  for (double& reading : readings) {
+void Restart(playtest::Driver& game, int times = 1) {
+  for (; times > 0; --times) {
     game.Shared().restartEvent.Raise();
     game.Wait(2);
-    display.Frame();
+  }
+}
+
+// The kibibytes of heap in use after each of a few restarts.
+std::array<double, 5> HeapOverRestarts(playtest::Driver& game) {
+  std::array<double, 5> readings{};
+  for (double& reading : readings) {
+    Restart(game);
     const auto heap = mallinfo2();
     reading = static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
   }
   return readings;
 }
 
-}  // namespace
-
-void MeasureMemory(const Run& run) {
+void MeasurePeak(Table& table) {
   platform::SdlAudioDevice audio;
   playtest::Driver game({.frameSeconds = balance::coarseFrameSeconds, .audio = &audio});
   Display display(game);
   PlayOnDisplay(game, display);
-  run.table.AtMostAbove(100, "Peak memory of a whole game - bare window",
-                        {PeakMebibytes(getpid()), BareWindowMebibytes(), "MiB"});
+  const double peak = PeakMebibytes(getpid());
+  table.AtMostAbove(100, "Peak memory of a whole game - bare window", {peak, BareWindowMebibytes(), "MiB"});
 
-  // The heap wavers a little from one restart to the next; it has grown if it never comes back down.
-  constexpr int readings = 5;
-  const double before = std::ranges::max(HeapOverRestarts(game, display, readings));
-  HeapOverRestarts(game, display, 20);
-  const double after = std::ranges::min(HeapOverRestarts(game, display, readings));
-  run.table.AtMostAbove(0, "Heap after 20 restarts - before", {after, before, "KiB"});
+  for (int restart = 0; restart < restarts; ++restart) {
+    Restart(game);
+    display.Frame();
+  }
+  table.AtMostAbove(0, "Peak memory after 20 restarts - before", {PeakMebibytes(getpid()), peak, "MiB"});
+}
+
+// A small leak would hide under the peak. It shows here, without the driver and the sound, whose buffers come
+// and go. The heap still wavers by a kibibyte or two; it has grown if it never comes back down.
+void MeasureHeap(Table& table) {
+  constexpr int restartsToFillCaches = 500;
+  playtest::Driver game({.frameSeconds = balance::coarseFrameSeconds});
+  StartNewGame(game);
+  Restart(game, restartsToFillCaches);
+  const double before = std::ranges::max(HeapOverRestarts(game));
+  Restart(game, restarts);
+  const double after = std::ranges::min(HeapOverRestarts(game));
+  table.AtMostAbove(0, "Settled heap after 20 restarts - before", {after, before, "KiB"});
+}
+
+}  // namespace
+
+void MeasureMemory(const Run& run) {
+  MeasurePeak(run.table);
+  MeasureHeap(run.table);
 }
 
 void MeasureWholeGame(const Run& run) {
