@@ -1,9 +1,9 @@
 #include "platform/http/CurlHttp.hpp"
 
-#include <curl/curl.h>
-
 #include <future>
 #include <thread>
+
+#include "platform/http/Curl.hpp"
 
 namespace platform {
 namespace {
@@ -26,49 +26,48 @@ std::size_t DiscardResponse(char* /*bytes*/, std::size_t size, std::size_t count
   return size * count;
 }
 
-void Configure(CURL* transfer, const Upload& upload, curl_slist* headers) {
-  curl_easy_setopt(transfer, CURLOPT_URL, upload.url.c_str());
-  curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(transfer, CURLOPT_POSTFIELDS, upload.body.c_str());
-  curl_easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.body.size()));
-  curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, DiscardResponse);
-  curl_easy_setopt(transfer, CURLOPT_TIMEOUT, timeoutSeconds);
-  curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+void Configure(const Curl& curl, CURL* transfer, const Upload& upload, curl_slist* headers) {
+  curl.easy_setopt(transfer, CURLOPT_URL, upload.url.c_str());
+  curl.easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(transfer, CURLOPT_HTTPHEADER, headers);
+  curl.easy_setopt(transfer, CURLOPT_POSTFIELDS, upload.body.c_str());
+  curl.easy_setopt(transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(upload.body.size()));
+  curl.easy_setopt(transfer, CURLOPT_WRITEFUNCTION, DiscardResponse);
+  curl.easy_setopt(transfer, CURLOPT_TIMEOUT, timeoutSeconds);
+  curl.easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
   // Otherwise abandoning a request would wait for a name lookup that hangs.
-  curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
+  curl.easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
 }
 
 // Like curl_easy_perform, except that it gives up the moment it is told to.
-bool Perform(CURL* transfer, const std::stop_token& stop) {
-  const auto driver = Own(curl_multi_init(), curl_multi_cleanup);
-  const std::stop_callback wake(stop, [&driver] { curl_multi_wakeup(driver.get()); });
-  curl_multi_add_handle(driver.get(), transfer);
+bool Perform(const Curl& curl, CURL* transfer, const std::stop_token& stop) {
+  const auto driver = Own(curl.multi_init(), curl.multi_cleanup);
+  const std::stop_callback wake(stop, [&] { curl.multi_wakeup(driver.get()); });
+  curl.multi_add_handle(driver.get(), transfer);
   int running = 0;
-  while (curl_multi_perform(driver.get(), &running) == CURLM_OK && running > 0 && !stop.stop_requested()) {
-    curl_multi_poll(driver.get(), nullptr, 0, longestPollMilliseconds, nullptr);
+  while (curl.multi_perform(driver.get(), &running) == CURLM_OK && running > 0 && !stop.stop_requested()) {
+    curl.multi_poll(driver.get(), nullptr, 0, longestPollMilliseconds, nullptr);
   }
   int unread = 0;
-  const CURLMsg* outcome = curl_multi_info_read(driver.get(), &unread);
+  const CURLMsg* outcome = curl.multi_info_read(driver.get(), &unread);
   const bool answered = outcome != nullptr && outcome->data.result == CURLE_OK;
-  curl_multi_remove_handle(driver.get(), transfer);
+  curl.multi_remove_handle(driver.get(), transfer);
   return answered;
 }
 
-std::optional<int> Send(const Upload& upload, const std::stop_token& stop) {
-  static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+std::optional<int> Send(const Curl& curl, const Upload& upload, const std::stop_token& stop) {
   const std::string header = "Content-Type: " + upload.contentType;
-  const auto headers = Own(curl_slist_append(nullptr, header.c_str()), curl_slist_free_all);
-  const auto transfer = Own(started ? curl_easy_init() : nullptr, curl_easy_cleanup);
+  const auto headers = Own(curl.slist_append(nullptr, header.c_str()), curl.slist_free_all);
+  const auto transfer = Own(curl.easy_init(), curl.easy_cleanup);
   if (!transfer) {
     return std::nullopt;
   }
-  Configure(transfer.get(), upload, headers.get());
-  if (!Perform(transfer.get(), stop)) {
+  Configure(curl, transfer.get(), upload, headers.get());
+  if (!Perform(curl, transfer.get(), stop)) {
     return std::nullopt;
   }
   long status = 0;
-  curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl.easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
   return static_cast<int>(status);
 }
 
@@ -76,7 +75,8 @@ class CurlRequest final : public engine::HttpRequest {
  public:
   explicit CurlRequest(Upload upload)
       : worker([this, upload = std::move(upload)](const std::stop_token& stop) {
-          outcome.set_value(Send(upload, stop));
+          const Curl* curl = Curl::Load();
+          outcome.set_value(curl != nullptr ? Send(*curl, upload, stop) : std::nullopt);
         }) {}
 
   bool WaitUntil(std::chrono::steady_clock::time_point deadline) override {
