@@ -38,8 +38,10 @@ void Play(const Options& options) {
   engine::Resources resources(platform::AssetFolder());
   platform::Fonts fonts;
   platform::PngFiles pictures;
-  // The poster takes as long to decode as the window does to open.
-  pictures.Prefetch(resources.LoadPicture("Pictures/menu"));
+  // These take as long to decode as the window does to open.
+  for (const char* name : {"Pictures/app_icon", "Pictures/menu", "Pictures/logo"}) {
+    pictures.Prefetch(resources.LoadPicture(name));
+  }
   platform::SystemDevice device;
   Window window(size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
   window.SetIcon(pictures.Read(resources.LoadPicture("Pictures/app_icon")));

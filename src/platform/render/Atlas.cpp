@@ -11,7 +11,7 @@ constexpr int shelfHeightStep = 8;
 
 }  // namespace
 
-Atlas::Atlas(int side) : side(side), texture(side, side) {
+Atlas::Atlas(int width, int height) : width(width), height(height), texture(width, height) {
   engine::Bitmap white(whiteSpotSide, whiteSpotSide);
   std::ranges::fill(white.pixels, core::Color{}.ToBytes());
   texture.Write(0, 0, white);
@@ -25,7 +25,7 @@ const Atlas::Entry* Atlas::Find(const Key& key) const {
 
 const Atlas::Entry* Atlas::Add(const Key& key, const Cutout& cutout) {
   const engine::Bitmap& bitmap = cutout.bitmap;
-  Shelf* shelf = ShelfFor(bitmap.width, bitmap.height);
+  Shelf* shelf = ShelfFor(bitmap);
   if (shelf == nullptr) {
     return nullptr;
   }
@@ -34,26 +34,25 @@ const Atlas::Entry* Atlas::Add(const Key& key, const Cutout& cutout) {
 
   const core::Rect pixels{{cutout.left, -cutout.top - bitmap.height},
                           {cutout.left + bitmap.width, -cutout.top}};
-  const auto uv = [this](int x, int y) { return core::Vec2(x, y) / static_cast<float>(side); };
-  return &(
-      entries[key] = {pixels, {uv(left, shelf->top + bitmap.height), uv(left + bitmap.width, shelf->top)}});
+  return &(entries[key] = {pixels,
+                           {UvAt(left, shelf->top + bitmap.height), UvAt(left + bitmap.width, shelf->top)}});
 }
 
 void Atlas::Clear() {
   entries.clear();
-  shelves = {{0, whiteSpotSide, side}};
+  shelves = {{0, whiteSpotSide, width}};
 }
 
-Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
-  const int shelfHeight = (height + shelfHeightStep - 1) / shelfHeightStep * shelfHeightStep;
+Atlas::Shelf* Atlas::ShelfFor(const engine::Bitmap& bitmap) {
+  const int shelfHeight = (bitmap.height + shelfHeightStep - 1) / shelfHeightStep * shelfHeightStep;
   for (Shelf& shelf : shelves) {
-    if (shelf.height == shelfHeight && shelf.used + width <= side) {
+    if (shelf.height == shelfHeight && shelf.used + bitmap.width <= width) {
       return &shelf;
     }
   }
   const int top = shelves.back().top + shelves.back().height;
-  return top + shelfHeight <= side && width <= side ? &shelves.emplace_back(Shelf{top, shelfHeight})
-                                                    : nullptr;
+  return top + shelfHeight <= height && bitmap.width <= width ? &shelves.emplace_back(Shelf{top, shelfHeight})
+                                                              : nullptr;
 }
 
 }  // namespace platform

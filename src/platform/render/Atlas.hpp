@@ -30,11 +30,12 @@ class Atlas {
     core::Rect uv;      // At those two corners.
   };
 
-  explicit Atlas(int side);
+  Atlas(int width, int height);
 
-  int Side() const { return side; }
+  int Width() const { return width; }
+  int Height() const { return height; }
   const Texture& Pixels() const { return texture; }
-  core::Vec2 WhiteUv() const { return core::Vec2(1) / static_cast<float>(side); }
+  core::Vec2 WhiteUv() const { return UvAt(1, 1); }
 
   const Entry* Find(const Key& key) const;
 
@@ -49,9 +50,11 @@ class Atlas {
     int used = 0;
   };
 
-  Shelf* ShelfFor(int width, int height);
+  Shelf* ShelfFor(const engine::Bitmap& bitmap);
+  core::Vec2 UvAt(int x, int y) const { return core::Vec2(x, y) / core::Vec2(width, height); }
 
-  int side;
+  int width;
+  int height;
   Texture texture;
   std::vector<Shelf> shelves;
   std::map<Key, Entry> entries;

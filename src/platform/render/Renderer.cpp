@@ -35,6 +35,9 @@ bool IsSolidColor(core::Color32 color) {
   return color[3] == 255;
 }
 
+// Clearing a whole atlas takes longer than drawing the menu, which needs only a strip of one.
+constexpr int firstAtlasDivisor = 8;
+
 int AtlasSideFor(const engine::Viewport& viewport) {
   return viewport.PixelsPerUnit() > 1.4F ? 4096 : 2048;
 }
@@ -56,8 +59,8 @@ bool Renderer::Draw(const engine::DrawList& list, const engine::Viewport& view, 
   loading = chosen;
   newStamps = 0;
   complete = true;
-  if (!atlas || atlas->Side() != AtlasSideFor(view)) {
-    atlas.emplace(AtlasSideFor(view));
+  if (!atlas || atlas->Width() != AtlasSideFor(view)) {
+    atlas.emplace(AtlasSideFor(view), AtlasSideFor(view) / firstAtlasDivisor);
   }
   textures.BeginFrame(list);
   batch.BeginFrame(view);
@@ -92,7 +95,7 @@ void Renderer::Draw(const engine::PictureDraw& picture, const core::Rect& clip) 
   if (!picture.toCanvas.IsUpright()) {
     pixels *= RoundedUpToStep(pixels.x) / pixels.x;
   }
-  if (std::max(pixels.x, pixels.y) > static_cast<float>(atlas->Side()) / 5) {
+  if (std::max(pixels.x, pixels.y) > static_cast<float>(atlas->Width()) / 5) {
     return DrawLarge(picture, clip);
   }
   pixels = glm::max(glm::round(glm::min(pixels, pictures.SizeOf(picture.picture))), 1.0F);
@@ -189,14 +192,22 @@ float Renderer::DetailFor(const core::Affine& toCanvas) const {
   return viewport.PixelsPerUnit() * (std::abs(scale - 1) < 1e-3F ? 1 : RoundedUpToStep(scale));
 }
 
+void Renderer::MakeRoomInAtlas() {
+  batch.Flush();
+  if (const int side = atlas->Width(); atlas->Height() < side) {
+    atlas.emplace(side, side);
+  } else {
+    atlas->Clear();
+  }
+}
+
 void Renderer::Stamp(const Atlas::Key& key, const std::function<Cutout()>& make, core::Affine toCanvas,
                      core::Color32 color, const core::Rect& clip) {
   const Atlas::Entry* entry = atlas->Find(key);
   if (entry == nullptr && !PutsOffStamp(IsSolidColor(color))) {
     const Cutout cutout = make();
     if (entry = atlas->Add(key, cutout); entry == nullptr) {
-      batch.Flush();
-      atlas->Clear();
+      MakeRoomInAtlas();
       entry = atlas->Add(key, cutout);
     }
   }

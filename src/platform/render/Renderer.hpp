@@ -48,6 +48,7 @@ class Renderer {
 
   const Program& ProgramFor(engine::Shader shader);
   float DetailFor(const core::Affine& toCanvas) const;
+  void MakeRoomInAtlas();
   void Stamp(const Atlas::Key& key, const std::function<Cutout()>& make, core::Affine toCanvas,
              core::Color32 color, const core::Rect& clip);
 
