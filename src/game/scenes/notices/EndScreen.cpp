@@ -60,9 +60,12 @@ void BuildEndScreen(Ui root, SaveLoadManager& saving) {
   auto& subtitle = sheet.Label(place::TopEdge(148, 128), type::aside.In(palette::ink).FromTop());
   const auto statistics =
       BuildStatistics(sheet.Group("Statistics", place::TopEdge(304, 9 * statisticHeight)));
+  const ButtonUi world = layer.Button("View World", place::BottomLeft(24, 8, 360, metric::touch))
+                             .WithIconBeside("globe", "ENDSCREEN_VIEW_WORLD");
+  engine::Text& worldCaption = *world->GetAllBelow<engine::Text>().front();
 
-  auto& screen =
-      layer.Add<EndScreenUI>(EndScreenUI::View{background, page, title, subtitle, picture, statistics});
+  auto& screen = layer.Add<EndScreenUI>(
+      EndScreenUI::View{background, page, title, subtitle, picture, worldCaption, statistics});
   screen.victoryBackgroundSprite = layer.LoadPicture("Pictures/end_victory");
   screen.loyaltyDefeatBackgroundSprite = layer.LoadPicture("Pictures/end_loyalty");
   screen.captureDefeatBackgroundSprite = layer.LoadPicture("Pictures/end_capture");
@@ -70,9 +73,7 @@ void BuildEndScreen(Ui root, SaveLoadManager& saving) {
   screen.Listen(layer.Catalogue().loseEvent, &EndScreenUI::Defeat);
 
   BuildWaysOut(sheet, screen, saving);
-  layer.Button("View World", place::BottomLeft(24, 8, 360, metric::touch))
-      .WithIconBeside("globe", "ENDSCREEN_VIEW_WORLD")
-      .OnTap(screen, &EndScreenUI::OnWorldButtonPressed);
+  world.OnTap(screen, &EndScreenUI::OnWorldButtonPressed);
 }
 
 }  // namespace game

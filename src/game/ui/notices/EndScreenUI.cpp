@@ -82,6 +82,7 @@ void EndScreenUI::OnWorldButtonPressed() {
   screenHidden = !screenHidden;
   view.background.SetActive(!screenHidden);
   view.hideableUI.SetActive(!screenHidden);
+  view.worldCaption.SetTerm(screenHidden ? "ENDSCREEN_VIEW_RESULT" : "ENDSCREEN_VIEW_WORLD");
 }
 
 void EndScreenUI::OnRestartButtonPressed() {

@@ -29,6 +29,7 @@ class EndScreenUI final : public GameComponent {
     engine::Text& titleText;
     engine::Text& subtitleText;
     engine::Image& backgroundImage;
+    engine::Text& worldCaption;
     Statistics statistics;
   };
 
