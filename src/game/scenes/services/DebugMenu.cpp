@@ -10,8 +10,9 @@ constexpr float debugWidth = 560;
 constexpr float debugTop = metric::barHeight + 24;
 constexpr float debugRowHeight = 56;
 
-// Every layer in front of the map's own.
-constexpr std::uint32_t interfaceLayers = ~0U << static_cast<unsigned>(Layer::RouteBuilder);
+// Every layer in front of the map's own. An open bill stays, since it keeps its region from being changed.
+constexpr std::uint32_t interfaceLayers =
+    (~0U << static_cast<unsigned>(Layer::RouteBuilder)) & ~(1U << static_cast<unsigned>(Layer::Confirm));
 
 Ui BuildFrameRateMonitor(Ui layer) {
   const Ui monitor = layer.Panel("Frame Rate Monitor", place::Top(0, debugTop, debugWidth, 72), palette::ink);
