@@ -10,9 +10,10 @@ constexpr float debugWidth = 560;
 constexpr float debugTop = metric::barHeight + 24;
 constexpr float debugRowHeight = 56;
 
-// Every layer in front of the map's own. An open bill stays, since it keeps its region from being changed.
+// Every layer in front of the map and the route being drawn on it, but for the bills: hiding either would let
+// the player select another region under them.
 constexpr std::uint32_t interfaceLayers =
-    (~0U << static_cast<unsigned>(Layer::RouteBuilder)) & ~(1U << static_cast<unsigned>(Layer::Confirm));
+    (~0U << static_cast<unsigned>(Layer::RegionPanel)) & ~(1U << static_cast<unsigned>(Layer::Confirm));
 
 Ui BuildFrameRateMonitor(Ui layer) {
   const Ui monitor = layer.Panel("Frame Rate Monitor", place::Top(0, debugTop, debugWidth, 72), palette::ink);
