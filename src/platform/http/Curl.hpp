@@ -27,6 +27,7 @@ class Curl {
     return started ? &curl : nullptr;
   }
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it declares a member.
 #define CURL_FUNCTION(name) decltype(curl_##name)* name = Find<decltype(curl_##name)>("curl_" #name)
   CURL_FUNCTION(global_init);
   CURL_FUNCTION(easy_init);
