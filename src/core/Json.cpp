@@ -144,8 +144,14 @@ JsonBuilder JsonBuilder::AddItem() {
   return {*this, value->emplace_back()};
 }
 
+// Appending without the ordered object's search keeps writing a file linear in its number of keys.
 JsonBuilder JsonBuilder::AddKey(std::string_view key) {
-  return {*this, (*value)[std::string(key)]};
+  if (!value->is_object()) {
+    *value = nlohmann::ordered_json::object();
+  }
+  auto& members = value->get_ref<nlohmann::ordered_json::object_t&>();
+  members.emplace_back(std::string(key), nullptr);
+  return {*this, members.back().second};
 }
 
 std::string JsonBuilder::Text(JsonLayout layout) const {

@@ -46,8 +46,8 @@ class JsonValue {
 
 enum class JsonLayout { Indented, Compact };
 
-// A value in a JSON text being written. Keys keep the order in which they are added; fill each child before
-// adding the next.
+// A value in a JSON text being written. Keys keep the order in which they are added, each added once; fill
+// each child before adding the next.
 class JsonBuilder {
  public:
   JsonBuilder();

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/Error.hpp"
@@ -54,6 +55,23 @@ TEST_F(ServicesTest, ADamagedSettingsFileGivesAWarningAndTheDefaults) {
 
   settings.SetFloat("SFX_VOLUME", 0.3F);
   EXPECT_EQ(Settings(file).GetFloat("SFX_VOLUME", 1), 0.3F);
+}
+
+// Storing once searched the keys already written for every key, so such a file stopped the start for minutes.
+TEST_F(ServicesTest, SettingsKeepEveryStrayKeyOfALargeFile) {
+  constexpr int strayKeys = 200'000;
+  std::string text = "{";
+  for (int index = 0; index < strayKeys; ++index) {
+    text += fmt::format("\"STRAY_{}\": {},", index, index);
+  }
+  text += "\"LANGUAGE\": 1}";
+  const core::Path file = Put("settings.json", text);
+
+  Settings(file).SetInt("LANGUAGE", 2);
+  const Settings reloaded(file);
+  EXPECT_EQ(reloaded.GetInt("LANGUAGE"), 2);
+  EXPECT_EQ(reloaded.GetInt("STRAY_199999"), 199'999);
+  EXPECT_TRUE(log.warnings.empty());
 }
 
 TEST_F(ServicesTest, AMissingTermWarnsOnceAndFallsBackToTheFirstLanguage) {
