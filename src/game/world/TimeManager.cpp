@@ -27,12 +27,20 @@ void TimeManager::OnStart() {
 
 void TimeManager::OnFocusChanged(bool focused) {
   if (!focused) {
-    Pause();
+    PauseIfRunning();
   }
 }
 
 void TimeManager::OnAppPaused(bool appPaused) {
   if (appPaused) {
+    PauseIfRunning();
+  }
+}
+
+// Leaving the app stops a running game as the player's pause; a game already held stays held, and runs again
+// when that hold ends.
+void TimeManager::PauseIfRunning() {
+  if (!paused.Value()) {
     Pause();
   }
 }

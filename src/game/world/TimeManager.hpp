@@ -37,6 +37,7 @@ class TimeManager final : public GameComponent {
   void OnStart() override;
   void OnFocusChanged(bool focused) override;
   void OnAppPaused(bool appPaused) override;
+  void PauseIfRunning();
 
   void PlayAt(float secondsPerTick);
   void EnableTimeControls();

@@ -59,16 +59,31 @@ TEST_F(PauseTest, TheGameRunsAgainOnlyWhenEveryHolderHasLetGo) {
 }
 
 TEST_F(PauseTest, ThePlayersPauseOutlastsAHoldAndEndsWithOnePress) {
-  const std::vector<std::function<void()>> waysToPause{
-      [&] { time->Pause(); }, [&] { tree.NotifyFocusChanged(false); }, [&] { tree.NotifyAppPaused(true); }};
-  for (const auto& pause : waysToPause) {
+  time->SetTimeNormal();
+  first->Take();
+  time->Pause();
+  time->Pause();
+  first->GiveBack();
+  ExpectState(TimeButton::Pause, false);
+  time->SetTimeNormal();
+  ExpectState(TimeButton::Play, false);
+}
+
+// A player who leaves with an event open must find the game running once the event is answered.
+TEST_F(PauseTest, LeavingTheAppPausesARunningGameAndAddsNoHoldToAPausedOne) {
+  const std::vector<std::function<void()>> waysToLeave{[&] { tree.NotifyFocusChanged(false); },
+                                                       [&] { tree.NotifyAppPaused(true); }};
+  for (const auto& leave : waysToLeave) {
     time->SetTimeNormal();
-    first->Take();
-    pause();
-    pause();
-    first->GiveBack();
+    leave();
+    leave();
     ExpectState(TimeButton::Pause, false);
     time->SetTimeNormal();
+    ExpectState(TimeButton::Play, false);
+
+    first->Take();
+    leave();
+    first->GiveBack();
     ExpectState(TimeButton::Play, false);
   }
 }
