@@ -97,7 +97,6 @@ const EventResponse& EventPanelUI::ResponseAt(int responseIndex) const {
 }
 
 void EventPanelUI::Select(int responseIndex) {
-  navigationRoute.Set(navigation::gameplay);
   if (selectedResponse != noResponse) {
     view.options.at(selectedResponse)->OnUnselected();
   }
@@ -119,12 +118,14 @@ void EventPanelUI::Answer(int responseIndex) {
   }
 }
 
+// Leaving the event level is a break where an advert may show, so it comes once the decision is made.
 // `eventOpen` falls last, since an event that was waiting opens at once.
 void EventPanelUI::ReturnToMap() {
   displayedEvent = nullptr;
   openRegionCanvas.Raise(true);
   Owner().SetActive(false);
   pauseHold.GiveBack();
+  navigationRoute.Set(navigation::gameplay);
   eventOpen.Set(false);
 }
 

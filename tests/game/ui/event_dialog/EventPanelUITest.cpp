@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollView.hpp"
 #include "game/content/EventLibrary.hpp"
 #include "game/state/Languages.hpp"
+#include "game/state/Navigation.hpp"
 #include "game/ui/event_dialog/EventPanelUI.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Region.hpp"
@@ -69,6 +70,16 @@ TEST_F(EventPanelUITest, OneTapPredictsAndOnlyASecondOnTheSameResponseApplies) {
   game.Tap("Response 2");
   EXPECT_EQ(shared.currentMoney.Value(), 700);
   EXPECT_FALSE(panel.Owner().IsShown());
+}
+
+// The way back to the gameplay level is where an advert may show, so it must not fall between the two taps.
+TEST_F(EventPanelUITest, TheDialogLeavesTheEventLevelOnlyWhenItCloses) {
+  Open(EventWith({{{MONEY, 300}}}));
+  EXPECT_EQ(shared.navigationRoute.Value(), navigation::event);
+  game.Tap("Response 1");
+  EXPECT_EQ(shared.navigationRoute.Value(), navigation::event);
+  game.Tap("Response 1");
+  EXPECT_EQ(shared.navigationRoute.Value(), navigation::gameplay);
 }
 
 TEST_F(EventPanelUITest, TheFirstResponseIsOfferedOnlyWhenAllAreRefused) {
