@@ -22,7 +22,9 @@
 #include "game/scenes/upgrades/UpgradeScreen.hpp"
 #include "game/ui/theme/SceneFade.hpp"
 #include "game/world/CaptureController.hpp"
+#include "game/world/GameDateDisplay.hpp"
 #include "game/world/GameManager.hpp"
+#include "game/world/TimeManager.hpp"
 
 namespace game {
 
@@ -43,6 +45,9 @@ Gameplay BuildGameplay(Object& root) {
   RouteBuilderUI& routeBuilder = BuildRouteBuilder(layers, world, map);
 
   const TopBar topBar = BuildTopBar(layers.hud);
+  auto& time = layers.rules.Add<TimeManager>(topBar.time.panel);
+  topBar.time.Control(time);
+  layers.rules.Add<GameDateDisplay>(topBar.time.panel);
   BuildBottomBar(layers.hud, topBar);
   routeBuilder.labManagementCanvas = &BuildPatronPanel(layers, canvases, events);
   BuildSettings(root, topBar.settings, [&saving] { saving.SaveAndQuit(); });
@@ -54,7 +59,7 @@ Gameplay BuildGameplay(Object& root) {
   layers.rules.Add<CaptureController>();
   BuildNotices(layers);
   BuildEndScreen(root, saving);
-  return {layers, map, topBar, saving, events, routeBuilder, eventDialog};
+  return {layers, map, topBar, time, saving, events, routeBuilder, eventDialog};
 }
 
 void BuildGameplayScene(Object& root) {

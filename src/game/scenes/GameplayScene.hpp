@@ -16,6 +16,7 @@ struct Gameplay {
   GameplayLayers layers;
   WorldMap map;
   TopBar topBar;
+  TimeManager& time;
   SaveLoadManager& saving;
   EventManager& events;
   RouteBuilderUI& routeBuilder;

@@ -2,7 +2,6 @@
 
 #include "game/scenes/hud/Counters.hpp"
 #include "game/ui/hud/DailyMoneyCounter.hpp"
-#include "game/ui/hud/TimePanelUI.hpp"
 #include "game/ui/notices/NewsInitialHintUI.hpp"
 #include "game/ui/notices/NewsPanelUI.hpp"
 #include "game/ui/theme/Shapes.hpp"
@@ -50,32 +49,32 @@ void BuildTicker(Ui bar) {
       hint.Label(place::Fill(16, 0, 16, 0), type::strong.In(palette::ink).Centered()));
 }
 
-TimeControlUI& BuildTimePanel(Ui bar) {
+TimeButtonsUi BuildTimePanel(Ui bar) {
   auto& date = bar.Label(place::TopRight(468, 8, 210, metric::touch), type::button.RightAligned());
   date.Owner().name = "Date";
   const ButtonUi pause = TopBarButton(bar, "Pause", "pause", 348);
   const ButtonUi play = TopBarButton(bar, "Play", "play", 246);
   const ButtonUi fast = TopBarButton(bar, "Fast", "fast", 144);
-
-  auto& panel = bar.Add<TimePanelUI>(date, pause, play, fast);
-  auto& time = bar.Add<TimeManager>(panel);
-  bar.Add<GameDateDisplay>(panel);
-  pause.OnTap(time, &TimeManager::Pause);
-  play.OnTap(time, &TimeManager::SetTimeNormal);
-  fast.OnTap(time, &TimeManager::SetTimeFast);
-  return bar.Add<TimeControlUI>(panel.controlsLocked, panel.controlsFreed);
+  return {bar.Add<TimePanelUI>(date, pause, play, fast), pause, play, fast};
 }
 
 }  // namespace
+
+void TimeButtonsUi::Control(TimeManager& time) const {
+  pause.OnTap(time, &TimeManager::Pause);
+  play.OnTap(time, &TimeManager::SetTimeNormal);
+  fast.OnTap(time, &TimeManager::SetTimeFast);
+}
 
 TopBar BuildTopBar(Ui hud) {
   BuildDailyGain(hud);
   const Ui bar = hud.Plate("Top Bar", place::TopEdge(0, metric::barHeight), palette::ink);
   BuildMoneyPlate(bar);
-  TimeControlUI& lockedWithTime = BuildTimePanel(bar);
+  const TimeButtonsUi time = BuildTimePanel(bar);
+  auto& lockedWithTime = bar.Add<TimeControlUI>(time.panel.controlsLocked, time.panel.controlsFreed);
   BuildTicker(bar);
   bar.Line(place::BottomEdge(0, 2), palette::trim);
-  return {bar, TopBarButton(bar, "Settings", "settings", 24), lockedWithTime};
+  return {bar, TopBarButton(bar, "Settings", "settings", 24), time, lockedWithTime};
 }
 
 }  // namespace game

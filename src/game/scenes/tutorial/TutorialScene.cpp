@@ -73,9 +73,8 @@ void BuildTutorialScene(Object& root) {
 
   BuildTutorialOverlay(layer, stages, game.saving);
   Object& farewell = BuildTutorialFarewell(layer, game.saving);
-  stages.tutorials =
-      engine::LoadTutorials(layer.Service<engine::Resources>().LoadTexts("Tutorials"),
-                            Vocabulary(manager, runner, *game.topBar.bar->Get<TimeManager>(), farewell));
+  stages.tutorials = engine::LoadTutorials(layer.Service<engine::Resources>().LoadTexts("Tutorials"),
+                                           Vocabulary(manager, runner, game.time, farewell));
   FadeInScene(root);
 }
 

@@ -41,7 +41,11 @@ class HudTest : public testing::Test {
     return before == after && before == later;
   }
 
-  tests::TestScene scene{[](Ui root) { BuildBottomBar(root, BuildTopBar(root)); }};
+  tests::TestScene scene{[](Ui root) {
+    const TopBar topBar = BuildTopBar(root);
+    topBar.time.Control(root.Add<TimeManager>(topBar.time.panel));
+    BuildBottomBar(root, topBar);
+  }};
   Shared& shared = scene.Shared();
 };
 
