@@ -26,7 +26,7 @@ std::optional<std::string> LogUrlFromEnvironment() {
   return url != nullptr ? std::optional<std::string>(url) : std::nullopt;
 }
 
-void Play(const Options& options) {
+void Play(const Options& options, core::LogBacklog& earlyLog) {
   using platform::Window;
   const core::Vec2 size = platform::ParseWindowSize(options.size);
   const core::Path dataFolder =
@@ -50,7 +50,7 @@ void Play(const Options& options) {
   platform::CurlHttp http;
 
   game::App app({resources, fonts, pictures, device, dataFolder, std::random_device()(), &audio, &http,
-                 LogUrlFromEnvironment(), platform::DescribeSystem(GAME_VERSION)});
+                 LogUrlFromEnvironment(), platform::DescribeSystem(GAME_VERSION), &earlyLog});
   platform::MainLoop(app.runtime, window, renderer).Run();
 }
 
@@ -70,7 +70,8 @@ int Run(int argc, char** argv) {
     return commandLine.exit(request);
   }
   const core::Subscription console = core::LogToConsole(core::LogLevel::Warning);
-  Play(options);
+  core::LogBacklog earlyLog;
+  Play(options, earlyLog);
   return 0;
 }
 

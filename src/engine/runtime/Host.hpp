@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Log.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/services/Device.hpp"
 #include "engine/services/FontMetrics.hpp"
@@ -25,6 +26,7 @@ struct Host {
   Http* http = nullptr;               // None for a run that must stay off the network.
   std::optional<std::string> logUrl;  // Holds over the configured one.
   SystemInfo system;
+  core::LogBacklog* earlyLog = nullptr;  // What was logged before the app was built.
 };
 
 }  // namespace engine

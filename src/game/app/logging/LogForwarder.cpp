@@ -44,15 +44,22 @@ std::int64_t UnixTime() {
 }  // namespace
 
 LogForwarder::LogForwarder(engine::Object& owner, engine::Http& http, Configuration::Logging settings,
-                           engine::SystemInfo system)
+                           engine::SystemInfo system, core::LogBacklog* early)
     : Component(owner),
       http(http),
       settings(std::move(settings)),
       system(std::move(system)),
       sessionId(NewSessionId()),
       // From construction on, so that it also hears the components created before it.
-      listening(core::OnLog(
-          [this](core::LogLevel level, std::string_view message) { HandleLog(message, "", level); })) {}
+      listening(core::OnLogLine([this](const core::LogLine& line) { HandleLine(line); })) {
+  if (early != nullptr) {
+    early->Release([this](const core::LogLine& line) { HandleLine(line); });
+  }
+}
+
+void LogForwarder::HandleLine(const core::LogLine& line) {
+  HandleLog(line.message, line.stack, line.level);
+}
 
 void LogForwarder::HandleLog(std::string_view condition, std::string_view stackTrace, core::LogLevel level) {
   if (level == core::LogLevel::Warning && !settings.includeWarnings) {

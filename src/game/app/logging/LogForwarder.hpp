@@ -16,8 +16,9 @@ namespace game {
 // endpoint has accepted it. The forwarder itself logs nothing, so a failing endpoint cannot feed the queue.
 class LogForwarder final : public engine::Component {
  public:
+  // Lines logged before it, which `early` kept, go out first.
   LogForwarder(engine::Object& owner, engine::Http& http, Configuration::Logging settings,
-               engine::SystemInfo system);
+               engine::SystemInfo system, core::LogBacklog* early = nullptr);
 
   // Any thread may call these two.
   void HandleLog(std::string_view condition, std::string_view stackTrace, core::LogLevel level);
@@ -56,6 +57,7 @@ class LogForwarder final : public engine::Component {
   void OnAppQuit() override;
   void OnDestroy() override { listening.End(); }
 
+  void HandleLine(const core::LogLine& line);
   void Enqueue(LogEntry entry);
   void FlushIfFull();
 

@@ -14,7 +14,7 @@ void BuildAppServices(Ui root, const engine::Host& host) {
 
   const Configuration::Logging& logging = root.Service<Configuration>().logging;
   if (host.http != nullptr && !logging.makeWebhookUrl.empty()) {
-    services.Add<LogForwarder>(*host.http, logging, host.system);
+    services.Add<LogForwarder>(*host.http, logging, host.system, host.earlyLog);
   }
   BuildAdverts(services);
   BuildDebugMenu(services);

@@ -42,9 +42,9 @@ struct CountingHttp final : engine::Http {
 };
 
 struct LogForwarderTest : testing::Test {
-  void Start(bool includeWarnings = true) {
+  void Start(bool includeWarnings = true, core::LogBacklog* early = nullptr) {
     tree.Top().Add<LogForwarder>(http, Configuration::Logging{server->Url(), includeWarnings},
-                                 engine::SystemInfo{"1.2", "b1", "Linux", "Desk"});
+                                 engine::SystemInfo{"1.2", "b1", "Linux", "Desk"}, early);
   }
 
   // Frames of ten seconds each bring the periodic flush; frames of none never do.
@@ -97,14 +97,51 @@ TEST_F(LogForwarderTest, PostsTheExactBodyAtThePeriodicFlush) {
   const auto post = server->Received().at(0);
   const core::JsonValue item = core::JsonValue::Parse(post.body, "body")["items"].Items().at(0);
   const std::string session = item["sessionId"].AsString();
+  const std::string stack = item["stack"].AsString();
   const std::int64_t time = item["unixTime"].AsInt64();
   EXPECT_THAT(session, testing::MatchesRegex("[0-9a-f]{32}"));
   EXPECT_LT(std::abs(time - std::time(nullptr)), 100);
   EXPECT_EQ(post.contentType, "application/json");
-  EXPECT_EQ(post.body, R"({"items":[{"type":"Warning","message":"Rent is \"due\"","stack":"",)"
-                       R"("fingerprint":"40244C44EE6250F885B5B20F8DCCA890192711C51386F7102BB1E4B8D68278D6",)"
-                       R"("appVersion":"1.2","buildGuid":"b1","os":"Linux","device":"Desk","sessionId":")" +
-                           session + R"(","unixTime":)" + std::to_string(time) + "}]}");
+  core::JsonBuilder quoted;
+  quoted.Set(stack);
+  EXPECT_EQ(post.body,
+            R"({"items":[{"type":"Warning","message":"Rent is \"due\"","stack":)" +
+                quoted.Text(core::JsonLayout::Compact) + R"(,"fingerprint":")" +
+                core::Sha256("Rent is \"due\"|" + stack + "|b1") +
+                R"(","appVersion":"1.2","buildGuid":"b1","os":"Linux","device":"Desk","sessionId":")" +
+                session + R"(","unixTime":)" + std::to_string(time) + "}]}");
+}
+
+// The stack is what tells apart two places that log the same words.
+TEST_F(LogForwarderTest, WarningsAndErrorsCarryTheStackOfTheirCaller) {
+  Start();
+  const auto warnHere = [] { core::LogWarning("same words"); };
+  const auto warnThere = [] { core::LogWarning("same words"); };
+  warnHere();
+  warnThere();
+  core::LogError("an error");
+  EXPECT_THAT(AllAccepted(), ElementsAre("same words", "same words", "an error"));
+
+  const Texts stacks = Accepted("stack");
+  const Texts fingerprints = Accepted("fingerprint");
+  for (const std::string& stack : {stacks.at(0), stacks.at(1), stacks.at(2)}) {
+    EXPECT_THAT(stack, testing::ContainsRegex("\\+0x[0-9a-f]+"));
+  }
+  EXPECT_NE(stacks.at(0), stacks.at(1));
+  EXPECT_NE(fingerprints.at(0), fingerprints.at(1));
+  EXPECT_EQ(stacks.at(3), "");  // "the end", a plain line.
+}
+
+// Such as the sound device's warning, logged while the window opens.
+TEST_F(LogForwarderTest, ForwardsWhatWasLoggedBeforeItStarted) {
+  std::optional<core::LogBacklog> early{std::in_place};
+  core::LogWarning("no sound device");
+  LogAll({"before"});
+  Start(true, &*early);
+  early.reset();
+  LogAll({"after"});
+  EXPECT_THAT(AllAccepted(), ElementsAre("no sound device", "before", "after"));
+  EXPECT_NE(Accepted("stack").at(0), "");
 }
 
 TEST_F(LogForwarderTest, InformationGoesOutAsErrorsAndWarningsCanBeLeftOut) {
