@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ostream>
+#include <regex>
 
 #include "engine/overlay/StageCard.hpp"
 #include "game/state/Languages.hpp"
@@ -7,6 +8,7 @@
 #include "game/world/Region.hpp"
 #include "playtest/driver/Arguments.hpp"
 #include "playtest/driver/Script.hpp"
+#include "playtest/driver/WorldFields.hpp"
 
 namespace playtest {
 namespace {
@@ -41,10 +43,17 @@ engine::AnyVariable& ReadVariable(Call call) {
   return *variable;
 }
 
-std::string ReadValue(Call call) {
-  const engine::AnyVariable& variable = ReadVariable(call);
+// A shared variable, or a field of the world such as "Andes.control".
+std::string ValueOf(Call call, std::string_view name) {
+  if (std::optional<std::string> field = WorldFieldText(name)) {
+    return std::move(*field);
+  }
+  const engine::AnyVariable* variable = call.driver.Shared().Find(name);
+  if (variable == nullptr) {
+    throw core::Error("there is no variable or region '{}'", name);
+  }
   const game::RegionVariable& selected = call.driver.Shared().selectedRegion;
-  return &variable == &selected && selected.Value() ? selected.Value()->Owner().name : variable.Text();
+  return variable == &selected && selected.Value() ? selected.Value()->Owner().name : variable->Text();
 }
 
 bool Compare(const std::string& actual, std::string_view comparison, const std::string& expected) {
@@ -72,10 +81,14 @@ void Require(bool holds, std::string_view otherwise) {
   }
 }
 
+// Region names have spaces, so the comparison is what divides the line.
 void Expect(Call call) {
-  const std::string actual = ReadValue(call);
-  const std::string_view comparison = call.arguments.Word();
-  Require(Compare(actual, comparison, call.arguments.Rest()), "it is " + actual);
+  static const std::regex form(R"((.+?)\s+(==|!=|<=|>=|<|>)\s+(.+))");
+  const std::string line = call.arguments.Rest();
+  std::smatch parts;
+  Require(std::regex_match(line, parts, form), "expected NAME OP VALUE, with OP one of == != < <= > >=");
+  const std::string actual = ValueOf(call, parts[1].str());
+  Require(Compare(actual, parts[2].str(), parts[3].str()), "it is " + actual);
 }
 
 void Set(Call call) {
@@ -171,9 +184,9 @@ constexpr Command commands[] = {
     {"language", "NAME", "choose English, Spanish or Catalan without opening the settings", ChooseLanguage},
     {"set", "VARIABLE VALUE", "write a shared variable", Set},
     {"control", "SHARE", "set the control of every region, from 0 to 1", SetControl},
-    {"print", "VARIABLE", "print a shared variable",
-     [](Call call) { call.out << ReadValue(call) << '\n'; }},
-    {"expect", "VARIABLE OP VALUE", "compare a shared variable by == != < <= > or >=", Expect},
+    {"print", "NAME", "print a shared variable, or a region's field such as Andes.control",
+     [](Call call) { call.out << ValueOf(call, call.arguments.Rest()) << '\n'; }},
+    {"expect", "NAME OP VALUE", "compare a variable or a region's field by == != < <= > or >=", Expect},
     {"see", "TEXT", "fail unless a text on screen contains this",
      [](Call call) { Require(call.driver.Sees(call.arguments.Rest()), "it is not on screen"); }},
     {"unseen", "TEXT", "fail if a text on screen contains this",
@@ -205,7 +218,7 @@ std::string CommandHelp() {
   for (const Command& command : commands) {
     help += fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.parameters), command.help);
   }
-  return help;
+  return help + fmt::format("\nA region's fields, after its name and a dot: {}\n", WorldFieldNames());
 }
 
 }  // namespace playtest
