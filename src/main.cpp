@@ -5,6 +5,7 @@
 #include <optional>
 #include <random>
 
+#include "core/Error.hpp"
 #include "core/Log.hpp"
 #include "game/scenes/App.hpp"
 #include "platform/MainLoop.hpp"
@@ -68,6 +69,8 @@ int Run(int argc, char** argv) {
     commandLine.parse(argc, argv);
   } catch (const CLI::Success& request) {
     return commandLine.exit(request);
+  } catch (const CLI::ParseError& failure) {
+    throw core::Error("{} (see black-ledger --help)", failure.what());
   }
   const core::Subscription console = core::LogToConsole(core::LogLevel::Warning);
   core::LogBacklog earlyLog;
