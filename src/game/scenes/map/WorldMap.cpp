@@ -74,7 +74,7 @@ Ui WorldMap::AddOverlay(Ui layer) const {
 }
 
 void WorldMap::MakeWayFor(const Object& panel) const {
-  map->Parent()->Add<MapSidestep>(panel);
+  map->Parent()->Add<MapSidestep>(panel, *map->Parent()->Parent()->Find("Clear Area"));
 }
 
 RegionShape& WorldMap::AddRegionButton(Ui sheet, const Region& region) const {
