@@ -57,8 +57,8 @@ Object& AddRoutePlane(Ui planes, Object& start, Object& end, WorldWrap wrap) {
     spawner.end = &end;
     spawner.wrap = wrap;
     spawner.planeTexture = parent.LoadPicture("World/plane");
-    spawner.iconSize = {44, 44};
-    spawner.sizeRange = {0.5F, 1.5F};
+    spawner.iconSize = {74, 74};
+    spawner.sizeRange = {1, 1.25F};
     spawner.speedPixelsPerSecond = 90;
     return spawner.Owner();
   });

@@ -95,10 +95,10 @@ WorldMap BuildWorldMap(const GameplayLayers& layers, const World& world) {
   }
 
   const Ui marks = drawn.marks;
+  // A plane flies over the badges, so that a flight shows from the moment it leaves its laboratory.
   const Ui ribbons = marks.Group("Ribbons");
-  const Ui planes = marks.Group("Planes");
   BuildMarkers(marks.Group("Markers"), world, *layout);
-  BuildRibbons(ribbons, planes, world, *layout);
+  BuildRibbons(ribbons, marks.Group("Planes"), world, *layout);
   BuildParticles(marks.Group("Particles"), world);
   return drawn;
 }

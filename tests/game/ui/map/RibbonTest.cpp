@@ -198,6 +198,20 @@ TEST(PlaneTest, AFlightAcrossThePacificLeavesByOneEdgeAndComesInByTheOther) {
   EXPECT_TRUE(eastOfTheEnd);
 }
 
+TEST(PlaneTest, APlaneSetsOffAtFullSizeOverTheLaboratoryBadges) {
+  MapGame game;
+  MapGame::AddRoute("Urals", "Siberia");
+  game.Frame();
+  const engine::Object& plane = *game.Map().Find("Plane");
+  EXPECT_NEAR(plane.Size().x * plane.scale.x, 74, 0.5);
+
+  const auto& marks = game.Map().Find("Marks")->Children();
+  const auto place = [&](std::string_view name) {
+    return std::ranges::find(marks, name, [](const auto& child) { return child->name; }) - marks.begin();
+  };
+  EXPECT_GT(place("Planes"), place("Markers"));
+}
+
 TEST(PlaneTest, ARefreshReplacesTheFlightWithOneFromTheNewStart) {
   MapGame game;
   MapGame::AddRoute("Urals", "Siberia");
