@@ -1,12 +1,23 @@
 // Places the point that each ribbon passes through halfway. The two ribbons of a link keep to
 // their own left, so both show when routes run both ways.
 import { distance } from "./geometry.js";
+import { mapRect } from "./projection.js";
 
 const landBend = 0.1;
 const seaLaneOffset = 8;
 
-// What the bars leave of the unzoomed map, and the corner behind the chairman and the abilities.
-const isInView = ([x, y]) => Math.abs(x) < 930 && y > -408 && y < 408 && !(x < -490 && y < -305);
+// What the bars leave of the unzoomed map, and the corner behind the chairman and the abilities. A link
+// whose short way crosses the map's edge is drawn off one side and in at the other.
+const isBehindBars = ([x, y]) => y <= -408 || y >= 408 || (x < -490 && y < -305);
+const isInView = ([x, y]) => Math.abs(x) < 930 && !isBehindBars([x, y]);
+
+// The same place on the map, and the end of a link moved to lie the short way from its start.
+const onMap = ([x, y]) => [x - mapRect.width * Math.round(x / mapRect.width), y];
+export const shortWayTo = (start, [x, y]) => [
+  x - mapRect.width * Math.round((x - start[0]) / mapRect.width),
+  y,
+];
+const crossesEdge = (points) => points.some(([x]) => Math.abs(x) > mapRect.width / 2);
 
 // A unit of ribbon over land or another node costs this many units of open water.
 const landCost = 7;
@@ -34,23 +45,26 @@ function curve(start, middle, end) {
   });
 }
 
-function costOf(points, isLand, otherNodes) {
-  if (!points.every(isInView)) {
+function costOf(unwrapped, isLand, otherNodes) {
+  const crossing = crossesEdge(unwrapped);
+  const points = unwrapped.map(onMap);
+  if (crossing ? points.some(isBehindBars) : !points.every(isInView)) {
     return Infinity;
   }
   const rate = (point) =>
     1 +
     (isLand(point) ? landCost : 0) +
     (otherNodes.some((node) => distance(node, point) < nodeRadius) ? nodeCost : 0);
-  return points
+  return unwrapped
     .slice(1)
-    .reduce((sum, point, i) => sum + distance(points[i], point) * rate(point), 0);
+    .reduce((sum, point, i) => sum + distance(unwrapped[i], point) * rate(points[i + 1]), 0);
 }
 
 export const landMidpoint = (start, end) => beside(start, end, 0, distance(start, end) * landBend);
 
-export function seaMidpoint(start, end, isLand, nodes) {
-  const otherNodes = nodes.filter((node) => node !== start && node !== end);
+export function seaMidpoint(start, mapEnd, isLand, nodes) {
+  const end = shortWayTo(start, mapEnd);
+  const otherNodes = nodes.filter((node) => node !== start && node !== mapEnd);
   const steps = Math.floor(Math.min(distance(start, end) * 0.45, 420) / searchStep);
   const slides = [-0.2, -0.1, 0, 0.1, 0.2].map((share) => share * distance(start, end));
   let best = { cost: Infinity };
@@ -64,5 +78,5 @@ export function seaMidpoint(start, end, isLand, nodes) {
       }
     }
   }
-  return beside(start, end, best.ahead, best.left + seaLaneOffset);
+  return onMap(beside(start, end, best.ahead, best.left + seaLaneOffset));
 }

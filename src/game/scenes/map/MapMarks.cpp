@@ -36,8 +36,9 @@ void BuildPortMarker(Ui marker, Node& sea) {
   sea.Watch(marker.Catalogue().seaRoutesEnabled, [port](bool enabled) { port->SetActive(enabled); });
 }
 
-UIPathRibbonTiled& AddRibbonBand(Ui connection, engine::Picture tile) {
+UIPathRibbonTiled& AddRibbonBand(Ui connection, engine::Picture tile, WorldWrap wrap) {
   auto& band = connection.Add<UIPathRibbonTiled>(tile);
+  band.wrap = wrap;
   band.startingTileLength = 22;
   band.halfWidth = 8.5F;
   band.startingScrollSpeed = -32;
@@ -49,14 +50,15 @@ UIPathRibbonTiled& AddRibbonBand(Ui connection, engine::Picture tile) {
   return band;
 }
 
-Object& AddRoutePlane(Ui planes, Object& start, Object& end) {
+Object& AddRoutePlane(Ui planes, Object& start, Object& end, WorldWrap wrap) {
   return planes->Instantiate([&](Ui parent) -> Object& {
     auto& spawner = parent.Group("Flights").Add<UIPathPlaneSpawner>();
     spawner.start = &start;
     spawner.end = &end;
+    spawner.wrap = wrap;
     spawner.planeTexture = parent.LoadPicture("World/plane");
-    spawner.iconSize = {44, 44};
-    spawner.sizeRange = {0.5F, 1.5F};
+    spawner.iconSize = {74, 74};
+    spawner.sizeRange = {1, 1.25F};
     spawner.speedPixelsPerSecond = 90;
     return spawner.Owner();
   });
@@ -97,13 +99,15 @@ void BuildMarkers(Ui parent, const World& world, const MapLayout& layout) {
 
 void BuildRibbons(Ui parent, Ui planes, const World& world, const MapLayout& layout) {
   const engine::Picture tile = parent.LoadPicture("World/ribbon");
-  const auto addPlane = [planes](Object& start, Object& end) -> Object& {
-    return AddRoutePlane(planes, start, end);
+  const WorldWrap wrap{.width = layout.rect.Width()};
+  const auto addPlane = [planes, wrap](Object& start, Object& end) -> Object& {
+    return AddRoutePlane(planes, start, end, wrap);
   };
   for (Node* origin : world.nodes) {
     for (Node* dest : origin->connections) {
       const Ui link = parent.Group(fmt::format("{} to {}", origin->Owner().name, dest->Owner().name), {});
-      auto& connection = link.Add<NodeConnectionUI>(*origin, *dest, AddRibbonBand(link, tile), addPlane);
+      auto& connection =
+          link.Add<NodeConnectionUI>(*origin, *dest, AddRibbonBand(link, tile, wrap), addPlane);
       connection.midPoint = layout.MidPointOf(origin->Owner().name, dest->Owner().name);
       connection.curvePoints = origin->GetRegion() != nullptr && dest->GetRegion() != nullptr ? 12 : 28;
     }

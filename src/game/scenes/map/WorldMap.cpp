@@ -74,7 +74,7 @@ Ui WorldMap::AddOverlay(Ui layer) const {
 }
 
 void WorldMap::MakeWayFor(const Object& panel) const {
-  map->Parent()->Add<MapSidestep>(panel);
+  map->Parent()->Add<MapSidestep>(panel, *map->Parent()->Parent()->Find("Clear Area"));
 }
 
 RegionShape& WorldMap::AddRegionButton(Ui sheet, const Region& region) const {
@@ -95,10 +95,10 @@ WorldMap BuildWorldMap(const GameplayLayers& layers, const World& world) {
   }
 
   const Ui marks = drawn.marks;
+  // A plane flies over the badges, so that a flight shows from the moment it leaves its laboratory.
   const Ui ribbons = marks.Group("Ribbons");
-  const Ui planes = marks.Group("Planes");
   BuildMarkers(marks.Group("Markers"), world, *layout);
-  BuildRibbons(ribbons, planes, world, *layout);
+  BuildRibbons(ribbons, marks.Group("Planes"), world, *layout);
   BuildParticles(marks.Group("Particles"), world);
   return drawn;
 }

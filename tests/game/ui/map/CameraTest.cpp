@@ -56,6 +56,26 @@ TEST(MapCameraTest, EveryRegionCanBeDraggedClearOfThePanelsButTheMapNeverAway) {
   }
 }
 
+// Going from a region far to the east to one in the west, as a route's "Show Laboratory" does, brings the map
+// back as far as the new region needs.
+TEST(MapCameraTest, TheUnzoomedMapStepsAsideNoFurtherThanKeepsTheSelectedRegionInReach) {
+  const core::Rect inReach{{-900, -428}, {48, 428}};
+  const std::array<std::array<std::string_view, 2>, 4> moves{{{"East Asia", "West Coast"},
+                                                              {"Australasia", "Southern Cone"},
+                                                              {"West Coast", "Australasia"},
+                                                              {"Siberia", "Great North"}}};
+  for (const auto& [first, second] : moves) {
+    SCOPED_TRACE(second);
+    MapGame game;
+    game.Tap(first);
+    game.Wait(1);
+    EXPECT_TRUE(inReach.Contains(MapGame::AnchorOf(first)));
+    game.Shared().selectedRegion.Set(&MapGame::RegionNamed(second));
+    game.Wait(1);
+    EXPECT_TRUE(inReach.Contains(MapGame::AnchorOf(second)));
+  }
+}
+
 TEST(MapOverlayTest, RecentringLinesUpWithTheTargetAndWarnsOffTheMap) {
   MapGame game;
   engine::Object& target = game.Map().AddChild("Target", {.position = {300, -120}});

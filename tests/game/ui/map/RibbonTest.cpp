@@ -1,3 +1,5 @@
+#include <glm/geometric.hpp>
+
 #include "game/ui/map/MapGame.hpp"
 #include "game/ui/map/routes/NodeConnectionUI.hpp"
 #include "game/ui/map/routes/UIPathPlaneSpawner.hpp"
@@ -77,13 +79,33 @@ TEST(RibbonTest, EveryRibbonJoinsItsAnchorsBetweenTheBarsWhereverTheMapWasWhenIt
   game.Pinch(0.3F);
   game.Wait(2);
 
+  const core::Rect map = game.Map().LocalRect().Inset(-0.01F);
   for (const NodeConnectionUI* connection : connections) {
     SCOPED_TRACE(connection->Owner().name);
-    const auto& points = connection->Owner().Get<UIPathRibbonTiled>()->Centers().Points();
-    EXPECT_TRUE(Near(points.front(), connection->Origin().visualAnchor.WorldPosition()));
-    EXPECT_TRUE(Near(points.back(), connection->Dest().visualAnchor.WorldPosition()));
+    const auto& pieces = connection->Owner().Get<UIPathRibbonTiled>()->Pieces();
+    ASSERT_FALSE(pieces.empty());
     EXPECT_TRUE(
-        std::ranges::all_of(points, [&](Vec2 point) { return game.Map().LocalRect().Contains(point); }));
+        Near(pieces.front().line.Points().front(), connection->Origin().visualAnchor.WorldPosition()));
+    EXPECT_TRUE(Near(pieces.back().line.Points().back(), connection->Dest().visualAnchor.WorldPosition()));
+    for (const game::WorldWrap::Piece& piece : pieces) {
+      EXPECT_TRUE(std::ranges::all_of(piece.line.Points(), [&](Vec2 point) { return map.Contains(point); }));
+    }
+  }
+}
+
+// Across the Pacific the short way runs off the map's edge, and back in at the other.
+TEST(RibbonTest, EveryRibbonTakesTheShortWayRoundTheWorld) {
+  MapGame game;
+  const float width = game.Map().LocalRect().Width();
+  for (NodeConnectionUI* connection : game.Map().GetAllBelow<NodeConnectionUI>()) {
+    SCOPED_TRACE(connection->Owner().name);
+    connection->IncreaseActiveUsage();
+    const Vec2 way = MapGame::AnchorOf(connection->Dest().Owner().name) -
+                     MapGame::AnchorOf(connection->Origin().Owner().name);
+    const float shortWay = glm::length(Vec2{std::min(std::abs(way.x), width - std::abs(way.x)), way.y});
+    const auto& ribbon = *connection->Owner().Get<UIPathRibbonTiled>();
+    EXPECT_LT(ribbon.Centers().Length(), shortWay * 1.5F + 60);
+    EXPECT_EQ(ribbon.Pieces().size(), std::abs(way.x) > width / 2 ? 2 : 1);
   }
 }
 
@@ -150,6 +172,44 @@ TEST(PlaneTest, FliesNoseFirstBothWaysStandsStillWhilePausedAndGoesWithItsRoute)
   route.Origin()->RemoveLaboratory(false);
   EXPECT_TRUE(game.Map().Find("Planes")->Children().empty());
   EXPECT_FALSE(game.OnMap<UIPathRibbonTiled>("Urals to Siberia").IsEnabled());
+}
+
+TEST(PlaneTest, AFlightAcrossThePacificLeavesByOneEdgeAndComesInByTheOther) {
+  MapGame game;
+  game.Shared().seaRoutesEnabled.Set(true);
+  MapGame::AddRoute("West Coast", "East Asia");
+  game.Shared().paused.Set(false);
+  const float edge = game.Map().LocalRect().max.x;
+  bool westOfTheStart = false;
+  bool eastOfTheEnd = false;
+  game.WaitUntil(
+      [&] {
+        const engine::Object* plane = game.Map().Find("Plane");
+        if (plane != nullptr) {
+          const float x = plane->WorldPosition().x;
+          EXPECT_LE(std::abs(x), edge);
+          westOfTheStart = westOfTheStart || x < MapGame::AnchorOf("West Coast").x - 100;
+          eastOfTheEnd = eastOfTheEnd || x > MapGame::AnchorOf("East Asia").x + 100;
+        }
+        return westOfTheStart && eastOfTheEnd;
+      },
+      30);
+  EXPECT_TRUE(westOfTheStart);
+  EXPECT_TRUE(eastOfTheEnd);
+}
+
+TEST(PlaneTest, APlaneSetsOffAtFullSizeOverTheLaboratoryBadges) {
+  MapGame game;
+  MapGame::AddRoute("Urals", "Siberia");
+  game.Frame();
+  const engine::Object& plane = *game.Map().Find("Plane");
+  EXPECT_NEAR(plane.Size().x * plane.scale.x, 74, 0.5);
+
+  const auto& marks = game.Map().Find("Marks")->Children();
+  const auto place = [&](std::string_view name) {
+    return std::ranges::find(marks, name, [](const auto& child) { return child->name; }) - marks.begin();
+  };
+  EXPECT_GT(place("Planes"), place("Markers"));
 }
 
 TEST(PlaneTest, ARefreshReplacesTheFlightWithOneFromTheNewStart) {

@@ -19,8 +19,8 @@ void NodeConnectionUI::Init(Node& newOrigin, Node& newDest) {
 
 Polyline NodeConnectionUI::PreviewCurve() {
   curvePoints = std::max(curvePoints, 2);
-  return Polyline::Through(Origin().visualAnchor.WorldPosition(), Owner().ToWorld()(midPoint),
-                           Dest().visualAnchor.WorldPosition(), curvePoints);
+  const Curve curve = CurveOnCanvas();
+  return Polyline::Through(curve.start, curve.mid, curve.end, curvePoints);
 }
 
 void NodeConnectionUI::IncreaseActiveUsage() {
@@ -45,8 +45,17 @@ void NodeConnectionUI::OnCreate() {
 }
 
 void NodeConnectionUI::DrawCurve() {
-  path.SetPathWorld(curvePoints, Origin().visualAnchor.WorldPosition(), Dest().visualAnchor.WorldPosition(),
-                    Owner().ToWorld()(midPoint));
+  const Curve curve = CurveOnCanvas();
+  path.SetPathWorld(curvePoints, curve.start, curve.end, curve.mid);
+}
+
+// The destination and the midpoint lie the short way from the origin, which may be across the map's edge.
+NodeConnectionUI::Curve NodeConnectionUI::CurveOnCanvas() const {
+  const core::Affine toWorld = Owner().ToWorld();
+  const core::Affine toLocal = toWorld.Inverse();
+  const Vec2 start = toLocal(Origin().visualAnchor.WorldPosition());
+  const Vec2 end = path.wrap.Near(toLocal(Dest().visualAnchor.WorldPosition()), start);
+  return {toWorld(start), toWorld(path.wrap.Near(midPoint, (start + end) / 2.0F)), toWorld(end)};
 }
 
 void NodeConnectionUI::ChangeUsage(int& usage, int change) {

@@ -37,8 +37,13 @@ class NodeConnectionUI final : public ConnectionRibbon {
   Object& AddPlane(Object& start, Object& end) override { return planePrefab(start, end); }
 
  private:
+  struct Curve {
+    Vec2 start, mid, end;
+  };
+
   void OnCreate() override;
   void DrawCurve();
+  Curve CurveOnCanvas() const;
   void ChangeUsage(int& usage, int change);
 
   UIPathRibbonTiled& path;

@@ -68,7 +68,7 @@ void UIPathPlaneSpawner::RebuildPathFromCurrentState() {
   path = {};
   if (start && end) {
     const Vec2 from = ToLocalCentered(*start);
-    const Vec2 to = ToLocalCentered(*end);
+    const Vec2 to = wrap.Near(ToLocalCentered(*end), from);
     path = Polyline::Quadratic(from, ComputeControlPoint(from, to, controlParam), to,
                                std::clamp(samples, fewestSamples, mostSamples));
   }
@@ -96,7 +96,8 @@ bool UIPathPlaneSpawner::PreparePlane() {
 
 void UIPathPlaneSpawner::UpdatePlaneTransform(float distance, bool reversed) {
   constexpr Vec2 farthestShadow{5, -10};
-  const auto [point, direction] = path.PositionAtDistance(distance);
+  const auto [onPath, direction] = path.PositionAtDistance(distance);
+  const Vec2 point = wrap.OnMap(onPath);
   const Vec2 heading = reversed ? -direction : direction;
   const float share = path.Length() > 0 ? distance / path.Length() : 0;
   const float height = core::Clamp01(std::sin(std::numbers::pi_v<float> * share));
@@ -105,6 +106,17 @@ void UIPathPlaneSpawner::UpdatePlaneTransform(float distance, bool reversed) {
   activePlane->scale = Vec2(core::Lerp(sizeRange.x, sizeRange.y, height));
   activePlane->rotation = orientAlongPath ? glm::degrees(std::atan2(heading.y, heading.x)) : 0;
   activePlane->Children().front()->SetWorldPosition(Owner().ToWorld()(point + farthestShadow * height));
+  FadeAtEdge(point);
+}
+
+// A plane that flies across the map's edge fades out at one side and in at the other.
+void UIPathPlaneSpawner::FadeAtEdge(Vec2 point) {
+  if (!wrap.Leaves(path.Points())) {
+    return;
+  }
+  const float visibility = wrap.Visibility(point);
+  activePlane->Children().front()->Get<engine::Image>()->color.a = palette::shadow.a * visibility;
+  activePlane->Children().back()->Get<engine::Image>()->color.a = visibility;
 }
 
 void UIPathPlaneSpawner::RemovePlane() {

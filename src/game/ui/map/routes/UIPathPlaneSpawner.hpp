@@ -3,6 +3,7 @@
 #include "engine/services/Resources.hpp"
 #include "game/state/GameComponent.hpp"
 #include "game/ui/map/routes/Polyline.hpp"
+#include "game/ui/map/routes/WorldWrap.hpp"
 
 namespace game {
 
@@ -25,6 +26,7 @@ class UIPathPlaneSpawner final : public GameComponent {
   Vec2 gapSecondsRange{3, 5};
   bool loop = true;
   bool pingPong = false;
+  WorldWrap wrap;  // A flight takes the short way, which may be across the map's edge.
 
   void Refresh();
   void RestartRunner();
@@ -43,6 +45,7 @@ class UIPathPlaneSpawner final : public GameComponent {
   bool PreparePlane();
   void UpdatePlaneTransform(float distance, bool reversed);
   void RemovePlane();
+  void FadeAtEdge(Vec2 point);
 
   BoolVariable& paused = shared.paused;
 

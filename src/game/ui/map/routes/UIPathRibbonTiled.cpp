@@ -86,18 +86,35 @@ Polyline UIPathRibbonTiled::RebuildLocalPath() const {
 
 void UIPathRibbonTiled::RebuildRibbonSamples(const Polyline& localPath) {
   centers = localPath.Resampled(static_cast<float>(samplesPer100px) / 100);
+  pieces = wrap.Pieces(centers);
   mesh.Clear();
 }
 
 void UIPathRibbonTiled::FillMesh() {
   mesh.Clear();
-  for (std::uint32_t i = 0; i < centers.Points().size(); ++i) {
-    const Vec2 tangent = centers.TangentAt(i);
+  const bool fades = wrap.Leaves(centers.Points());
+  for (const WorldWrap::Piece& piece : pieces) {
+    FillStrip(piece, fades);
+  }
+}
+
+// Where a ribbon crosses the map's edge its pieces fade, in steps fine enough for the fade to look smooth.
+void UIPathRibbonTiled::FillStrip(const WorldWrap::Piece& piece, bool fades) {
+  constexpr float fadeStepsPerUnit = 1.0F / 12;
+  const Polyline line = fades ? piece.line.Resampled(fadeStepsPerUnit) : piece.line;
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (std::uint32_t i = 0; i < line.Points().size(); ++i) {
+    const Vec2 point = line.Points()[i];
+    const Vec2 tangent = line.TangentAt(i);
     const Vec2 left = Vec2{-tangent.y, tangent.x} * meshHalfWidth;
-    mesh.vertices.push_back({centers.Points()[i] - left, {centers.DistanceOf(i), 0}, meshColor.ToBytes()});
-    mesh.vertices.push_back({centers.Points()[i] + left, {centers.DistanceOf(i), 1}, meshColor.ToBytes()});
+    const float along = piece.start + line.DistanceOf(i);
+    const core::Color32 look =
+        meshColor.WithAlpha(meshColor.a * (fades ? wrap.Visibility(point) : 1)).ToBytes();
+    mesh.vertices.push_back({point - left, {along, 0}, look});
+    mesh.vertices.push_back({point + left, {along, 1}, look});
     if (i > 0) {
-      mesh.indices.insert(mesh.indices.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i, 2 * i - 1, 2 * i + 1});
+      const std::uint32_t at = first + 2 * i;
+      mesh.indices.insert(mesh.indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Element.hpp"
 #include "game/state/GameComponent.hpp"
 #include "game/ui/map/routes/Polyline.hpp"
+#include "game/ui/map/routes/WorldWrap.hpp"
 
 namespace game {
 
@@ -25,6 +26,7 @@ class UIPathRibbonTiled final : public engine::Graphic {
   core::Color buildingColor{0, 0, 1, 1};
   float unselectedAlpha = 0.3F;
   int samplesPer100px = 6;
+  WorldWrap wrap;
 
   // The curve that passes through `mid` halfway; all three points are on the canvas.
   void SetPathWorld(int curvePoints, Vec2 start, Vec2 end, Vec2 mid);
@@ -41,7 +43,9 @@ class UIPathRibbonTiled final : public engine::Graphic {
   void SetFocusedAlpha() { color.a = 1; }
   void SetUnfocusedAlpha() { color.a = unselectedAlpha; }
 
+  // The centre line, which may run off the map where it crosses its edge, and the parts of it that are drawn.
   const Polyline& Centers() const { return centers; }
+  const std::vector<WorldWrap::Piece>& Pieces() const { return pieces; }
   float TileLength() const { return tileLength; }
   float Phase() const { return phase; }
 
@@ -53,6 +57,7 @@ class UIPathRibbonTiled final : public engine::Graphic {
   Polyline RebuildLocalPath() const;
   void RebuildRibbonSamples(const Polyline& localPath);
   void FillMesh();
+  void FillStrip(const WorldWrap::Piece& piece, bool fades);
 
   BoolVariable& paused = Service<Shared>().paused;
   FloatVariable& gameScale = Service<Shared>().gameScale;
@@ -62,6 +67,7 @@ class UIPathRibbonTiled final : public engine::Graphic {
   float phase = 0;
   std::vector<Vec2> worldPath;
   Polyline centers;
+  std::vector<WorldWrap::Piece> pieces;
 
   // The mesh is kept while the tile scrolls, and filled again when the path or one of these changes.
   engine::Mesh mesh;
