@@ -5,6 +5,13 @@
 
 namespace game {
 
+void ChairmanAbility::Use() {
+  lastAbilityCooldown.Set(abilityCooldown);
+  sharedAbilityCooldown.Set(abilityCooldown);
+  ApplyEffect();
+  UpdateUI();
+}
+
 void ChairmanAbility::UpdateUI() {
   const auto remaining = static_cast<float>(sharedAbilityCooldown.Value());
   if (remaining != 0) {

@@ -43,7 +43,7 @@ Ui BuildPathControlsPlate(Ui layer) {
 Object& AddUndoFace(const ButtonUi& undo, std::string_view icon, std::string_view key) {
   const Ui face = Ui(undo.face.Content()).Group("Undo Face");
   face.Icon(icon, place::Center(0, 15, 46, 46));
-  face.Term(key, place::Center(0, -25, 0, 30).Across(5), type::caption.Centered());
+  face.Term(key, place::Center(0, -25, 0, type::caption.size).Across(5), type::caption.Centered());
   return face;
 }
 

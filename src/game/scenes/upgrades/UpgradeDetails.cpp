@@ -44,7 +44,7 @@ engine::TweenAnimation& AddDetailsSlide(Ui panel, ButtonUi handle) {
 
 }  // namespace
 
-void BuildUpgradeDetails(Ui screen, engine::Image& works) {
+UpgradePanelUI& BuildUpgradeDetails(Ui screen, engine::Image& works) {
   const Ui panel = screen.Plate("Upgrade Details", place::RightEdge(0, upgradeDetailsWidth), palette::panel);
   const ButtonUi handle =
       panel.Button("Details Handle", place::TopLeft(-metric::touch, 268, metric::touch, metric::touch))
@@ -80,6 +80,7 @@ void BuildUpgradeDetails(Ui screen, engine::Image& works) {
     details.IsHidden() ? details.OnOpenShowButtonPressed() : details.OnHideShowButtonPressed();
   });
   BuildExpenditureEffect(panel.Group("Price Paid", DetailsRow(672, 84)));
+  return details;
 }
 
 }  // namespace game

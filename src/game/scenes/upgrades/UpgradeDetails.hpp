@@ -1,12 +1,13 @@
 #pragma once
 
 #include "game/ui/theme/Ui.hpp"
+#include "game/ui/upgrades/UpgradePanelUI.hpp"
 
 namespace game {
 
 inline constexpr float upgradeDetailsWidth = 520;
 
 // The panel that slides in from the right with the selected upgrade. Purchases make `works` grow.
-void BuildUpgradeDetails(Ui screen, engine::Image& works);
+UpgradePanelUI& BuildUpgradeDetails(Ui screen, engine::Image& works);
 
 }  // namespace game

@@ -50,7 +50,7 @@ void BuildUpgradeScreen(const GameplayLayers& layers, CanvasManager& canvases) {
   const Ui management = BuildTabPage(screen, "Management Page");
   BuildProductionTab(production);
   BuildManagementTab(management);
-  BuildUpgradeDetails(screen, works);
+  auto& details = BuildUpgradeDetails(screen, works);
 
   const Ui bar = BuildUpgradeBar(layers.upgrades);
   const ButtonUi productionTab =
@@ -61,6 +61,7 @@ void BuildUpgradeScreen(const GameplayLayers& layers, CanvasManager& canvases) {
   using Tab = UpgradeTabSelector::Tab;
   auto& tabs = bar.Add<UpgradeTabSelector>(Tab{productionTab, production, works.Owner()},
                                            Tab{managementTab, management, boardroom.Owner()});
+  tabs.switched = [&details] { details.Dismiss(); };
   productionTab.OnTap(tabs, &UpgradeTabSelector::SelectProductionTab);
   managementTab.OnTap(tabs, &UpgradeTabSelector::SelectManagementTab);
   canvases.upgradeTabSelector = &tabs;

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Says what the tapped ability would do and, once that is confirmed, starts the cooldown and does it.
+// Says what the tapped ability would do, and for how long all abilities would then rest, and uses it once
+// that is confirmed.
 class AbilityConfirmPanelUI final : public ConfirmPanel {
  public:
   struct View {
@@ -25,9 +26,6 @@ class AbilityConfirmPanelUI final : public ConfirmPanel {
   void Confirm() override;
 
   ObjectEvent& abilitySelected = shared.abilitySelected;
-  IntVariable& sharedAbilityCooldown = shared.sharedAbilityCooldown;
-  IntVariable& lastAbilityCooldown = shared.lastAbilityCooldown;
-
   View view;
   Ref<ChairmanAbility> selectedAbility;
 };

@@ -7,13 +7,14 @@
 
 namespace game {
 
-void ExpenditureEffect::OnEnable() {
+void ExpenditureEffect::Clear() {
   text.color.a = 0;
   coin.picture = {};
 }
 
 void ExpenditureEffect::OnStart() {
   Listen(upgradePurchasedEvent, &ExpenditureEffect::OnUpgradePurchased);
+  Listen(selectedUpgrade.changed, &ExpenditureEffect::Clear);
 }
 
 void ExpenditureEffect::OnUpgradePurchased(const Upgrade& upgrade) {

@@ -37,8 +37,7 @@ void PatronPanelUI::OnEventOpenChanged() {
 }
 
 void PatronPanelUI::ShowPortrait() {
-  view.portrait.picture = PortraitOf(Service<engine::Resources>(), selectedPatron.Value(),
-                                     std::max(SelectedPersonality(shared), Personality::MOBSTER));
+  view.portrait.picture = ChairmanPortrait(Service<engine::Resources>(), shared);
 }
 
 }  // namespace game

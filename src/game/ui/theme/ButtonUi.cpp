@@ -25,7 +25,8 @@ ButtonUi ButtonUi::WithIconBeside(std::string_view icon, std::string_view key) c
 ButtonUi ButtonUi::WithIconOver(std::string_view icon, std::string_view key) const {
   const Ui content = face.Content();
   face.Tint(content.Icon(icon, place::Center(0, 15, 46, 46)));
-  face.Tint(content.Term(key, place::Center(0, -25, 0, 30).Across(5), type::caption.Centered()));
+  face.Tint(
+      content.Term(key, place::Center(0, -25, 0, type::caption.size).Across(5), type::caption.Centered()));
   return *this;
 }
 

@@ -43,7 +43,7 @@ inline constexpr Type action{displayFont, 64, 40, false, 1};
 inline constexpr Type button{displayFont, 48, 32, false, 1};
 inline constexpr Type label{displayFont, 40, 30, false, 1};
 inline constexpr Type smallLabel{displayFont, 32, 26, false, 1};
-inline constexpr Type caption{displayFont, 28, 22, false, 1};
+inline constexpr Type caption{displayFont, 32, 22, false, 1};
 
 // Prose.
 inline constexpr Type body{"Lato-Regular.ttf", 32, 30, true};

@@ -7,7 +7,7 @@
 
 namespace game {
 
-// The chairman's card: the name, and the first portrait of the chosen patron.
+// The chairman's card: the name, and the portrait that the chairman wears elsewhere in the game.
 class ManagementUpgradesPanelUI final : public GameComponent {
  public:
   ManagementUpgradesPanelUI(Object& owner, engine::Image& patronPortrait, engine::Text& patronNameText)
@@ -15,11 +15,14 @@ class ManagementUpgradesPanelUI final : public GameComponent {
 
  private:
   void OnStart() override {
-    patronPortrait.picture =
-        PortraitOf(Service<engine::Resources>(), selectedPatron.Value(), allPersonalities.front());
+    Watch(selectedPersonality, &ManagementUpgradesPanelUI::ShowPortrait);
+    Listen(selectedPatron.changed, &ManagementUpgradesPanelUI::ShowPortrait);
     patronNameText.Set(patronName.Value());
   }
 
+  void ShowPortrait() { patronPortrait.picture = ChairmanPortrait(Service<engine::Resources>(), shared); }
+
+  IntVariable& selectedPersonality = shared.selectedPersonality;
   IntVariable& selectedPatron = shared.selectedPatron;
   StringVariable& patronName = shared.patronName;
 

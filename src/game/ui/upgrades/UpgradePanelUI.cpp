@@ -52,6 +52,12 @@ void UpgradePanelUI::OnHideShowButtonPressed() {
   }
 }
 
+void UpgradePanelUI::Dismiss() {
+  currentUpgrade.Set(nullptr);
+  OnHideShowButtonPressed();
+  view.hideShowButton.SetInteractable(false);
+}
+
 void UpgradePanelUI::RevertUpgrade(Upgrade& upgrade) {
   if (!upgrade.obtained) {
     return;

@@ -49,6 +49,7 @@ class UpgradePanelUI final : public UpgradePanelElement {
   void OnBuyButtonPressed();
   void OnOpenShowButtonPressed();
   void OnHideShowButtonPressed();
+  void Dismiss();  // Forgets the selected upgrade and slides away.
   void RevertUpgrade(Upgrade& upgrade);
   void ApplyUpgradeEffect(const Upgrade& upgrade, bool invert);
   void UpdateUpgradeBackground();

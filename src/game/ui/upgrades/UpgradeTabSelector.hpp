@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Object.hpp"
 #include "engine/ui/Control.hpp"
 
@@ -23,17 +25,25 @@ class UpgradeTabSelector final : public engine::Component {
   UpgradeTabSelector(engine::Object& owner, const Tab& production, const Tab& management)
       : Component(owner), production(production), management(management) {}
 
+  // Heard when the other tab is chosen, so that nothing chosen on one is left standing on the other.
+  std::function<void()> switched;
+
   void SelectProductionTab() { Select(production, management); }
   void SelectManagementTab() { Select(management, production); }
 
  private:
-  static void Select(const Tab& chosen, const Tab& other) {
+  void Select(const Tab& chosen, const Tab& other) {
     chosen.Show(true);
     other.Show(false);
+    if (shown != &chosen && switched) {
+      switched();
+    }
+    shown = &chosen;
   }
 
   Tab production;
   Tab management;
+  const Tab* shown = nullptr;
 };
 
 }  // namespace game

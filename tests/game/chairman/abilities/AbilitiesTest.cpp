@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/ui/TouchRouter.hpp"
 #include "game/chairman/abilities/MobsterAbilities.hpp"
 #include "game/chairman/abilities/SchemerAbilities.hpp"
 #include "game/chairman/abilities/SubterfugeAbilities.hpp"
@@ -60,6 +61,23 @@ struct AbilitiesTest : testing::Test {
   tests::TestGame game;
   Shared& shared = game.Shared();
 };
+
+// The rest is counted in days, whichever speed the game runs at.
+TEST_F(AbilitiesTest, TheOfferAndTheRefusalBothCountTheRestInDays) {
+  game.Find<TimeManager>().SetTimeFast();
+  game.Frame();
+  game.Tap("Casino");
+  EXPECT_TRUE(game.Sees("All abilities then rest for 60 days."));
+  game.Tap("Confirm");
+  EXPECT_EQ(shared.sharedAbilityCooldown.Value(), 60);
+  EXPECT_EQ(shared.lastAbilityCooldown.Value(), 60);
+
+  auto& casino = *game.Top().Find("Casino")->Get<engine::Button>();
+  game.Runtime().tree.services.Get<engine::TouchRouter>().tapRefused.Raise(casino);
+  game.Frame();
+  EXPECT_TRUE(game.Sees("Days until it is ready: 60."));
+  EXPECT_FALSE(game.Sees("seconds"));
+}
 
 TEST_F(AbilitiesTest, CasinoStakesAreRoundedAndSoftlyCapped) {
   auto& casino = game.Find<AbilityCasinoGamble>();

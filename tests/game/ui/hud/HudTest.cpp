@@ -159,6 +159,17 @@ TEST(ExpenditureEffectTest, FlashesAPriceInDollarsOnlyWhenItWasPaidInThem) {
   EXPECT_EQ(scene.Find<engine::Image>().picture, scene.Root().LoadIcon("coin_schemer"));
 }
 
+TEST(ExpenditureEffectTest, GoesAtOnceWhenAnotherUpgradeIsChosen) {
+  tests::TestScene scene(BuildExpenditureEffect);
+  Upgrade bought;
+  bought.cost = 1500;
+  Upgrade next;
+  scene.Shared().upgradePurchased.Raise(bought);
+  scene.Shared().selectedUpgrade.Set(&next);
+  scene.Frame();
+  EXPECT_TRUE(scene.VisibleTexts().empty());
+}
+
 TEST(HudWidgetsTest, AStarBarShowsWholeStarsOnly) {
   tests::TestScene scene;
   const Ui row = scene.Root().Group("Stars");

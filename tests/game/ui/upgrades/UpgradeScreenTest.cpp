@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/state/Personality.hpp"
 #include "game/state/SceneIndex.hpp"
 #include "game/ui/upgrades/UpgradeGrid.hpp"
 #include "game/ui/upgrades/UpgradeSlotUI.hpp"
@@ -92,7 +93,7 @@ TEST_F(UpgradeScreenTest, ACellThatARevertLockedIsNoLongerForSale) {
   game.Tap("lab_refund_3");
   game.Tap("Close Upgrades");
   game.Shared().respecUpgrades.Raise();
-  game.Tap("Upgrades");
+  game.Tap("Open Management");
   game.Wait(1);
   EXPECT_FALSE(game.CanTap("Buy"));
 }
@@ -112,6 +113,28 @@ TEST_F(UpgradeScreenTest, TheDebtWarningIsForMoneyAsItStandsNow) {
   game.Tap("local_1");
   EXPECT_FALSE(game.Sees(warning));
   EXPECT_FALSE(game.Sees("$6"));
+}
+
+TEST_F(UpgradeScreenTest, TheManagementTabKeepsNothingChosenOnTheProductionTab) {
+  game.Tap("Upgrades");
+  game.Tap("production_1");
+  game.Wait(1);
+  ASSERT_TRUE(game.Sees("A Second Bathtub"));
+  game.Tap("Management Tab");
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("A Second Bathtub"));
+  EXPECT_FALSE(game.Sees("30,000"));
+  EXPECT_EQ(game.Shared().selectedUpgrade.Value(), nullptr);
+}
+
+TEST_F(UpgradeScreenTest, TheChairmansCardShowsThePatronInTheChosenPersonality) {
+  game.Shared().selectedPatron.Set(3);
+  game.Shared().selectedPersonality.Set(static_cast<int>(Personality::SCHEMER));
+  game.Tap("Open Management");
+  game.Wait(1);
+  const auto pictures = Named("Chairman's Card").GetAllBelow<engine::Image>();
+  ASSERT_FALSE(pictures.empty());
+  EXPECT_EQ(pictures.back()->picture.Name(), "2_1_schemer");
 }
 
 TEST_F(UpgradeScreenTest, ASlotTakesTheSavedRecordWithItsKeyOrItsTitle) {
