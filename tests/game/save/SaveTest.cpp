@@ -177,12 +177,15 @@ TEST_F(SaveTest, ABadEntryIsSkippedAndThoseAfterItStillLoad) {
       {"data": "PrefabType: Laboratory\nRegionId:Urals\n"},
       {"data": "PrefabType:Laboratory\nRegionId:Atlantis\n1\n0\n"},
       {"data": "PrefabType:Laboratory\nRegionId:Andes\n1,5\n0\n"},
-      {"data": "PrefabType:Laboratory\nRegionId:Andes\n3\n0\n"}]})";
+      {"data": "PrefabType:Laboratory\nRegionId:Andes\n3\n0\n"},
+      {"data": "PrefabType:Route\nRegionId:Andes\nAndes\nSiberia\n"}]})";
   ContinueFrom(files);
 
   EXPECT_EQ(Shared().loyalty.Value(), Shared().loyalty.Initial());
   EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("'NaN'")));
-  EXPECT_THAT(log.errors, testing::AllOf(testing::SizeIs(8), testing::Each(HasSubstr("_save.json"))));
+  EXPECT_THAT(log.errors, testing::AllOf(testing::SizeIs(9), testing::Each(HasSubstr("_save.json"))));
+  EXPECT_THAT(log.errors,
+              Contains(HasSubstr("runtime_save.json, entry 9: The route from 'Andes' has no link")));
   EXPECT_EQ(Named("Andes").regionLab->baseProduction, 1.5F);
   EXPECT_EQ(Top().GetAllBelow<IRuntimeSaveable>().size(), 2);
   EXPECT_EQ(Shared().routeCount.Value(), 1);
