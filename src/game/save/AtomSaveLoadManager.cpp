@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Error.hpp"
 #include "core/Log.hpp"
 #include "game/world/SavedNumber.hpp"
 
@@ -46,6 +47,22 @@ void ResetEach(const engine::VariableList& variables) {
   std::ranges::for_each(variables, &engine::AnyVariable::Reset);
 }
 
+// An entry that is not made of texts is as unreadable as a text that is no value: it costs its own variable,
+// never the others.
+std::optional<AtomAssetData> ReadEntry(const core::JsonValue& item) {
+  try {
+    if (const auto value = item.Find("value"); value && value->IsNull()) {
+      value->Fail("expected a text");
+    }
+    AtomAssetData entry;
+    core::ReadJson(item, entry);
+    return entry;
+  } catch (const core::Error& failure) {
+    core::LogWarning("[AtomSaveLoadManager] {}; that variable keeps its value", failure.what());
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 bool AtomSaveLoadManager::SaveAll() {
@@ -65,15 +82,19 @@ bool AtomSaveLoadManager::LoadAll() {
     core::LogWarning("No Atom save file found at {}", path.string());
     return false;
   }
-  const auto data = SaveIO::Read<AtomSaveData>(path, "atomData");
-  if (!data) {
+  const std::optional<core::JsonValue> json = SaveIO::Parse(path, "atomData");
+  if (!json) {
     core::LogWarning("[AtomSaveLoadManager] Save file could not be parsed; skipping atom load.");
     return false;
   }
-  for (const AtomAssetData& entry : data->atomData) {
-    if (const auto atom = std::ranges::find(atoms, entry.atomName, &engine::AnyVariable::Name);
+  for (const core::JsonValue& item : (*json)["atomData"].Items()) {
+    const std::optional<AtomAssetData> entry = ReadEntry(item);
+    if (!entry) {
+      continue;
+    }
+    if (const auto atom = std::ranges::find(atoms, entry->atomName, &engine::AnyVariable::Name);
         atom != atoms.end()) {
-      Restore(**atom, entry);
+      Restore(**atom, *entry);
     }
   }
   core::LogInfo("Atoms loaded from save file");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <sstream>
 
 #include "core/Log.hpp"
@@ -67,31 +68,36 @@ bool RuntimeSaveLoadManager::LoadAll() {
     core::LogWarning("[RuntimeSaveLoadManager] Save file could not be parsed; skipping runtime load.");
     return false;
   }
-  std::ranges::stable_sort(data->entries, {}, KindOf);
-  for (const SaveEntry& entry : data->entries) {
-    Rebuild(entry);
+  // Entries are named in messages by their place in the file, counted from 1.
+  std::vector<std::size_t> order(data->entries.size());
+  std::iota(order.begin(), order.end(), std::size_t{1});
+  std::ranges::stable_sort(order, {},
+                           [&data](std::size_t place) { return KindOf(data->entries[place - 1]); });
+  for (const std::size_t place : order) {
+    Rebuild(data->entries[place - 1], place);
   }
   core::LogInfo("Runtime load complete");
   return true;
 }
 
-void RuntimeSaveLoadManager::Rebuild(const SaveEntry& entry) {
+void RuntimeSaveLoadManager::Rebuild(const SaveEntry& entry, std::size_t place) {
   const PrefabKind* kind = KindOf(entry);
   if (kind == PrefabOrder.end() || !(this->*kind->prefab)) {
-    core::LogError("Unknown prefab type '{}' ({})", TypeOf(entry), path.string());
+    core::LogError("Unknown prefab type '{}' ({}, entry {})", TypeOf(entry), path.string(), place);
     return;
   }
   Object& copy = Tree().Root().Instantiate(this->*kind->prefab);
   auto* saveable = copy.Get<IRuntimeSaveable>();
   if (saveable == nullptr) {
-    core::LogError("Instantiated prefab {} does not implement RuntimeSaveable", copy.name);
+    core::LogError("Instantiated prefab {} does not implement RuntimeSaveable ({}, entry {})", copy.name,
+                   path.string(), place);
     return;
   }
   try {
     std::istringstream reader(entry.data);
     saveable->OnLoad(reader);
   } catch (const core::Error& failure) {
-    core::LogError("[RuntimeSaveLoadManager] {}: {}", path.string(), failure.what());
+    core::LogError("[RuntimeSaveLoadManager] {}, entry {}: {}", path.string(), place, failure.what());
     copy.Destroy();
   }
 }

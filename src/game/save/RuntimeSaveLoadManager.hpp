@@ -33,7 +33,7 @@ class RuntimeSaveLoadManager final : public SaveStage {
   bool LoadAll() override;
 
  private:
-  void Rebuild(const SaveEntry& entry);
+  void Rebuild(const SaveEntry& entry, std::size_t place);
 };
 
 }  // namespace game

@@ -26,7 +26,7 @@ class SaveIO {
     return root;
   }
 
- private:
+  // The same, for a reader that takes the file apart itself.
   static std::optional<core::JsonValue> Parse(const core::Path& path, std::string_view key);
 };
 

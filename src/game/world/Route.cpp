@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <unordered_set>
 
 #include "core/Error.hpp"
 #include "game/world/NodeMap.hpp"
@@ -20,6 +21,32 @@ NodePath ReadSavedPath(std::istream& reader) {
     }
   }
   return path;
+}
+
+// A saved path must be one that the player could have drawn from that laboratory: it starts in the
+// laboratory's region, steps only along links of the graph, never comes back to a node and ends in another
+// region.
+void CheckSavedPath(const Region& origin, const NodePath& path) {
+  const std::string_view from = origin.RegionName();
+  if (Hops(path) < 1) {
+    throw core::Error("The route from '{}' has too few nodes", from);
+  }
+  if (path.front()->GetRegion() == nullptr || path.back()->GetRegion() == nullptr) {
+    throw core::Error("The route from '{}' has an end that is no region", from);
+  }
+  if (path.front()->GetRegion() != &origin) {
+    throw core::Error("The route from '{}' starts in '{}'", from, path.front()->Owner().name);
+  }
+  std::unordered_set<const Node*> passed;
+  for (std::size_t step = 0; step < path.size(); ++step) {
+    if (!passed.insert(path[step]).second) {
+      throw core::Error("The route from '{}' comes to '{}' twice", from, path[step]->Owner().name);
+    }
+    if (step > 0 && !path[step - 1]->LeadsTo(*path[step])) {
+      throw core::Error("The route from '{}' has no link from '{}' to '{}'", from,
+                        path[step - 1]->Owner().name, path[step]->Owner().name);
+    }
+  }
 }
 
 }  // namespace
@@ -91,12 +118,7 @@ void Route::OnLoad(std::istream& reader) {
   if (!origin.regionLab) {
     throw core::Error("The route from '{}' has no laboratory", origin.RegionName());
   }
-  if (Hops(path) < 1) {
-    throw core::Error("The route from '{}' has too few nodes", origin.RegionName());
-  }
-  if (path.front()->GetRegion() == nullptr || path.back()->GetRegion() == nullptr) {
-    throw core::Error("The route from '{}' has an end that is no region", origin.RegionName());
-  }
+  CheckSavedPath(origin, path);
   Owner().SetParent(origin.regionLab->Owner());
   Init(std::move(path));
   origin.regionLab->AddRoute(*this);

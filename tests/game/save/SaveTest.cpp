@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <regex>
 
 #include "core/Strings.hpp"
 #include "game/events/PassiveEffect.hpp"
@@ -177,15 +178,42 @@ TEST_F(SaveTest, ABadEntryIsSkippedAndThoseAfterItStillLoad) {
       {"data": "PrefabType: Laboratory\nRegionId:Urals\n"},
       {"data": "PrefabType:Laboratory\nRegionId:Atlantis\n1\n0\n"},
       {"data": "PrefabType:Laboratory\nRegionId:Andes\n1,5\n0\n"},
-      {"data": "PrefabType:Laboratory\nRegionId:Andes\n3\n0\n"}]})";
+      {"data": "PrefabType:Laboratory\nRegionId:Andes\n3\n0\n"},
+      {"data": "PrefabType:Route\nRegionId:Andes\nAndes\nSiberia\n"}]})";
   ContinueFrom(files);
 
   EXPECT_EQ(Shared().loyalty.Value(), Shared().loyalty.Initial());
   EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("'NaN'")));
-  EXPECT_THAT(log.errors, testing::AllOf(testing::SizeIs(8), testing::Each(HasSubstr("_save.json"))));
+  EXPECT_THAT(log.errors, testing::AllOf(testing::SizeIs(9), testing::Each(HasSubstr("_save.json"))));
+  EXPECT_THAT(log.errors,
+              Contains(HasSubstr("runtime_save.json, entry 9: The route from 'Andes' has no link")));
   EXPECT_EQ(Named("Andes").regionLab->baseProduction, 1.5F);
   EXPECT_EQ(Top().GetAllBelow<IRuntimeSaveable>().size(), 2);
   EXPECT_EQ(Shared().routeCount.Value(), 1);
+}
+
+TEST_F(SaveTest, AValueThatIsNoTextCostsThatVariableAlone) {
+  PlayARichGame();
+  const float money = Shared().currentMoney.Value();
+  const std::string name = Shared().patronName.Value();
+  auto files = Save();
+  for (const auto& [atom, value] :
+       {std::pair{"loyalty", "5"}, {"selectedPatron", "{}"}, {"patronName", "null"}}) {
+    const std::regex entry(
+        fmt::format(R"re(("atomName": "{}",\s*"typeName": "\w+",\s*"value": )"[^"]*")re", atom));
+    files["atoms_save.json"] =
+        std::regex_replace(files["atoms_save.json"], entry, std::string("$01") + value);
+  }
+  ContinueFrom(files);
+
+  EXPECT_EQ(Shared().currentMoney.Value(), money);
+  EXPECT_EQ(Shared().currentYear.Value(), 2000);
+  EXPECT_EQ(Shared().loyalty.Value(), Shared().loyalty.Initial());
+  EXPECT_EQ(Shared().selectedPatron.Value(), Shared().selectedPatron.Initial());
+  EXPECT_EQ(Shared().patronName.Value(), Shared().patronName.Initial());
+  EXPECT_NE(Shared().patronName.Value(), name);
+  EXPECT_THAT(log.warnings,
+              testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("atoms_save.json: atomData["))));
 }
 
 TEST_F(SaveTest, ASecuredRegionThatAnEventSetBackStaysSecured) {

@@ -65,6 +65,13 @@ TEST_F(WorldEntriesTest, AnEntryThatCannotBeRebuiltIsRefusedAndChangesNothing) {
       {Route::Prefab, "Andes\nAndes\nAtlantis\n", "too few nodes"},
       {Route::Prefab, "Andes\nAndes\nSouth Pacific\n", "no region"},
       {Route::Prefab, "Andes\nSouth Pacific\nAustralasia\n", "no region"},
+      {Route::Prefab, "Andes\nAmazonia\nSouthern Cone\n", "starts in 'Amazonia'"},
+      {Route::Prefab, "Andes\nAndes\nSiberia\n", "no link from 'Andes' to 'Siberia'"},
+      {Route::Prefab, "Andes\nAndes\nSouth Pacific\nNorth Atlantic\nWest Africa\n", "to 'West Africa'"},
+      {Route::Prefab, "Andes\nAndes\nAndes\n", "'Andes' twice"},
+      {Route::Prefab, "Andes\nAndes\nAmazonia\nAndes\n", "'Andes' twice"},
+      {Route::Prefab, "Andes\nAndes\nAmazonia\nSouthern Cone\nAmazonia\nSouth Atlantic\nSouthern Africa\n",
+       "'Amazonia' twice"},
   };
   Laboratory& standing = BuildLab("Andes");
   for (const Case& row : cases) {
