@@ -94,7 +94,7 @@ TEST_F(Transfer, ABadTableNamesThePlaceAndWritesNothing) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
       {"upgrades", goodUpgrade + "0;0;A;;;MONEY;dear;True;False", "table.csv: line 4, column 7"},
       {"upgrades", goodUpgrade + "0;0;A;;;MONEY;1;yes;False", "table.csv: line 4, column 8"},
-      {"upgrades", goodUpgrade + "\n", "table.csv: line 4, column 1"},
+      {"upgrades", goodUpgrade + "0;0\n", "table.csv: line 4, column 3"},
       {"chained", "Title;\nA;B;C", "table.csv: line 2, column 4: expected 76 columns"},
       {"dated", "Title;\nA;;;;;high" + std::string(72, ';'), "table.csv: line 2, column 6"},
       {"traits", "Level;Title\n1;Se\xF1or", "table.csv: line 2, column 2: expected text saved as UTF-8"},

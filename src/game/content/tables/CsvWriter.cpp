@@ -8,7 +8,9 @@
 namespace game {
 
 std::string QuotedIfNeeded(std::string_view text, std::string_view separators) {
-  if (text.find_first_of(std::string("\"\r\n").append(separators)) == std::string_view::npos) {
+  // Readers that trim would lose the blanks around a text that is not in quotes.
+  const bool padded = core::Trim(text).size() != text.size();
+  if (!padded && text.find_first_of(std::string("\"\r\n").append(separators)) == std::string_view::npos) {
     return std::string(text);
   }
   return fmt::format(R"("{}")", core::ReplaceAll(std::string(text), R"(")", R"("")"));

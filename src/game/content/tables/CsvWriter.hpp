@@ -10,7 +10,8 @@
 
 namespace game {
 
-// `text` in double quotes when it holds a quote, a line break or one of `separators`.
+// `text` in double quotes when it holds a quote, a line break or one of `separators`, or begins or ends with
+// a blank.
 std::string QuotedIfNeeded(std::string_view text, std::string_view separators);
 
 // Builds a table cell by cell. Numbers get a decimal point in every culture, and enumerations their names.

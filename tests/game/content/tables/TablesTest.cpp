@@ -131,6 +131,23 @@ TEST_F(Tables, BringBackAwkwardTextsAndExactNumbers) {
   EXPECT_EQ(NewsCSVHandler::DetectEncoding(table), NewsCSVHandler::Encoding::Utf8);
 }
 
+TEST_F(Tables, KeepBlanksAroundTextsAndMakeNothingOfBlankRows) {
+  const NewsData news{{"  Padded ", " ", "", "\t", "Last"}};
+  NewsCSVHandler::WriteNewsToCSV(&news, table, true);
+  EXPECT_EQ(NewsCSVHandler::ReadNewsFromCSV(table).items, news.items);
+
+  ChairmanTrait trait;
+  trait.title = " Spaced ";
+  ChairmanTraitCSVHandler::WriteTraitsToCSV({trait}, table);
+  EXPECT_EQ(ChairmanTraitCSVHandler::ReadTraitsFromCSV(table).at(0).title, " Spaced ");
+
+  const auto events = ChairmanEventCSVHandler::ReadEventsFromCSV(Holding("Title\nA\n\n   \n;; ;\n\"\"\nB\n"));
+  std::vector<std::string> titles;
+  std::ranges::transform(events, std::back_inserter(titles), &ChairmanEvent::event_title);
+  EXPECT_THAT(titles, ElementsAre("A", "", "B"));
+  EXPECT_THAT(UpgradeCSVHandler::ReadUpgradesFromCSV(Holding("X\n \n;;;;;;;;;\n")), testing::IsEmpty());
+}
+
 TEST_F(Tables, ReadWhatTheyCanOfAPlainEventAndWarnOfTheRest) {
   const auto events = ChairmanEventCSVHandler::ReadEventsFromCSV(
       Holding("Title;Description\nA;;;;Cartel;2;;Go;MONEY;abc;;5;MONY;1\nB;;;;1"));
