@@ -124,5 +124,13 @@ TEST_F(Transfer, ExportWarnsOfWhatHasNoColumnAndStopsAtAnInvalidRecord) {
   EXPECT_FALSE(std::filesystem::exists(scratch / "second.csv"));
 }
 
+TEST_F(Transfer, ExportRefusesANumberThatHasNoName) {
+  scratch.Write("records/a.json", R"({"nature": 9, "responses": [{"effects": [{"parameter": 40}]}]})");
+  TableKinds().at("events").exportTable(scratch / "records", scratch / "table.csv");
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("a.json: nature is 9"),
+                                      HasSubstr("a.json: responses[0].effects[0].parameter is 40")));
+  EXPECT_FALSE(std::filesystem::exists(scratch / "table.csv"));
+}
+
 }  // namespace
 }  // namespace tools

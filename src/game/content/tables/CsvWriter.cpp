@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Culture.hpp"
+#include "core/Error.hpp"
 #include "core/Strings.hpp"
 
 namespace game {
@@ -19,6 +20,12 @@ std::string QuotedIfNeeded(std::string_view text, std::string_view separators) {
 void CsvWriter::EndRow() {
   finishedRows += fmt::format("{}\n", fmt::join(row, separator));
   row.clear();
+  ++finishedRowCount;
+}
+
+void CsvWriter::RefuseUnnamed(int number) const {
+  throw core::Error("line {}, column {}: {} has no name to write", finishedRowCount + 1, row.size() + 1,
+                    number);
 }
 
 void CsvWriter::Save(const core::Path& path) const {
