@@ -23,10 +23,18 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
+  if (from.empty()) {
+    return text;
   }
-  return text;
+  // Built afresh, so that each replacement costs its own length and not that of the text after it.
+  std::string replaced;
+  replaced.reserve(text.size());
+  std::size_t done = 0;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+    replaced.append(text, done, at - done).append(to);
+    done = at + from.size();
+  }
+  return replaced.append(text, done);
 }
 
 std::string ToUpper(std::string_view text) {

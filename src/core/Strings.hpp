@@ -8,6 +8,7 @@ namespace core {
 
 std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
+// Each `from`, left to right and without overlaps, becomes `to`; an empty `from` changes nothing.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 // These two know the case of ASCII letters only.

@@ -6,6 +6,7 @@
 
 #include "game/content/ChairmanEvent.hpp"
 #include "game/content/ChairmanTrait.hpp"
+#include "game/content/PassiveEffectLibrary.hpp"
 #include "game/content/Upgrade.hpp"
 
 namespace game {
@@ -17,6 +18,7 @@ using NameTable = std::span<const std::string_view>;
 NameTable NamesOf(ChairmanEvent::Parameter);
 NameTable NamesOf(ChairmanEvent::EventNature);
 NameTable NamesOf(ChairmanEvent::EventPersonality);
+NameTable NamesOf(PassiveEffectData::Effect);
 NameTable NamesOf(ChairmanTraitEffect::Parameter);
 NameTable NamesOf(Upgrade::CostType);
 NameTable NamesOf(UpgradeEffect::Parameter);

@@ -7,7 +7,7 @@
 namespace game {
 
 PassiveEffectLibrary PassiveEffectLibrary::Load(const engine::Resources& resources) {
-  return LoadRecord<PassiveEffectLibrary>(resources, "Tuning/passive_effects");
+  return LoadRecord<PassiveEffectLibrary>(resources, dataPath);
 }
 
 const PassiveEffectData* PassiveEffectLibrary::GetEffect(float index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,8 @@ struct PassiveEffectData {
 
 // The passive effects that event responses name by position.
 struct PassiveEffectLibrary {
+  static constexpr std::string_view dataPath = "Tuning/passive_effects";
+
   static PassiveEffectLibrary Load(const engine::Resources& resources);
 
   std::vector<PassiveEffectData> indexedEffects;

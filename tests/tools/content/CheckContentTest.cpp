@@ -71,9 +71,24 @@ TEST_F(DamagedContent, IsReportedWithFileAndReason) {
       {"Traits/y.json", R"({"requiredTokens": 999, "effects": [{"parameter": 2}]})",
        "Traits/y.json: .* BUILDING_REFUND_MULT"},
       {"Traits/z.json", R"({"requiredTokens": 1})", "Traits/z.json: its threshold must be above"},
+      {"Events/f.json", doing(R"({"parameter": 17})"),
+       R"(Events/f.json: responses\[0\]\.effects\[0\]\.parameter is 17, which has no name)"},
+      {"Events/g.json", R"({"nature": 3, "personality": -1})",
+       "Events/g.json: nature is 3, which has no name"},
+      {"Events/g.json", "", "Events/g.json: personality is -1"},
+      {"DatedEvents/b.json", R"({"nature": 7})", "DatedEvents/b.json: nature is 7"},
+      {"Traits/x.json", R"({"requiredTokens": 998, "costType": 4, "effects": [{"parameter": 27}]})",
+       "Traits/x.json: costType is 4"},
+      {"Traits/x.json", "", R"(Traits/x.json: effects\[0\]\.parameter is 27)"},
+      {"Upgrades/Stray/b.json", R"({"effects": [{}, {"parameter": 39}]})",
+       R"(Upgrades/Stray/b.json: effects\[1\]\.parameter is 39)"},
+      {"Tuning/passive_effects.json", R"({"indexedEffects": [{"effect": 5}]})",
+       R"(passive_effects.json: indexedEffects\[0\]\.effect is 5)"},
   };
   for (const Damage& damage : cases) {
-    Write(damage.file, damage.text);
+    if (!damage.text.empty()) {
+      Write(damage.file, damage.text);
+    }
   }
   const std::vector<std::string> faults = Faults();
   for (const Damage& damage : cases) {

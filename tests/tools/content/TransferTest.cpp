@@ -94,7 +94,7 @@ TEST_F(Transfer, ABadTableNamesThePlaceAndWritesNothing) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
       {"upgrades", goodUpgrade + "0;0;A;;;MONEY;dear;True;False", "table.csv: line 4, column 7"},
       {"upgrades", goodUpgrade + "0;0;A;;;MONEY;1;yes;False", "table.csv: line 4, column 8"},
-      {"upgrades", goodUpgrade + "\n", "table.csv: line 4, column 1"},
+      {"upgrades", goodUpgrade + "0;0\n", "table.csv: line 4, column 3"},
       {"chained", "Title;\nA;B;C", "table.csv: line 2, column 4: expected 76 columns"},
       {"dated", "Title;\nA;;;;;high" + std::string(72, ';'), "table.csv: line 2, column 6"},
       {"traits", "Level;Title\n1;Se\xF1or", "table.csv: line 2, column 2: expected text saved as UTF-8"},
@@ -122,6 +122,14 @@ TEST_F(Transfer, ExportWarnsOfWhatHasNoColumnAndStopsAtAnInvalidRecord) {
   TableKinds().at("events").exportTable(scratch / "records", scratch / "second.csv");
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("b.json")));
   EXPECT_FALSE(std::filesystem::exists(scratch / "second.csv"));
+}
+
+TEST_F(Transfer, ExportRefusesANumberThatHasNoName) {
+  scratch.Write("records/a.json", R"({"nature": 9, "responses": [{"effects": [{"parameter": 40}]}]})");
+  TableKinds().at("events").exportTable(scratch / "records", scratch / "table.csv");
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("a.json: nature is 9"),
+                                      HasSubstr("a.json: responses[0].effects[0].parameter is 40")));
+  EXPECT_FALSE(std::filesystem::exists(scratch / "table.csv"));
 }
 
 }  // namespace

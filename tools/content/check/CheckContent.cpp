@@ -5,6 +5,7 @@
 #include "content/ErrorWatch.hpp"
 #include "content/check/EventChecks.hpp"
 #include "content/check/KeyUses.hpp"
+#include "content/check/NameChecks.hpp"
 #include "content/check/TranslationChecks.hpp"
 #include "core/Error.hpp"
 #include "game/content/EventLibrary.hpp"
@@ -85,6 +86,7 @@ void CheckContent(const core::Path& assets, const core::Path& sources) {
     // The records after an invalid one are not loaded, and reports about them would bury the cause.
     return;
   }
+  CheckNames(resources);
   CheckEvents(assets);
   CheckTraits();
   CheckUpgradeKeys(resources);

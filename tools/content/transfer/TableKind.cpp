@@ -5,6 +5,7 @@
 #include "content/ErrorWatch.hpp"
 #include "content/transfer/RecordFiles.hpp"
 #include "game/content/LoadRecords.hpp"
+#include "game/content/UnnamedValues.hpp"
 #include "game/content/tables/ChairmanTraitCSVHandler.hpp"
 #include "game/content/tables/EventCSVHandlers.hpp"
 #include "game/content/tables/NewsCSVHandler.hpp"
@@ -57,6 +58,11 @@ void ExportRecords(TableReader<Record> read, TableWriter<Record> write, const co
                    const core::Path& table) {
   ErrorWatch errors;
   const auto records = game::LoadRecords<Record>(engine::Resources(folder), "");
+  for (const Record& record : records) {
+    for (const std::string& fault : game::UnnamedValues(record)) {
+      core::LogError("{}: {}", (folder / record.textAssetPath).string(), fault);
+    }
+  }
   if (errors.failed) {
     return;
   }

@@ -58,7 +58,11 @@ std::optional<int> ParseEnumNumber(std::string_view text, NameTable names, Lette
   const std::string_view trimmed = core::Trim(text);
   const auto name =
       std::ranges::find(names, letterCase == LetterCase::Any ? core::ToUpper(trimmed) : std::string(trimmed));
-  return name != names.end() ? static_cast<int>(name - names.begin()) : core::ParseInt(text);
+  if (name != names.end()) {
+    return static_cast<int>(name - names.begin());
+  }
+  const std::optional<int> number = core::ParseInt(text);
+  return number && *number >= 0 && *number < std::ssize(names) ? number : std::nullopt;
 }
 
 void RefuseCell(const CsvCell& cell, std::string_view expected) {

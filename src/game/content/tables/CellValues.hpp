@@ -33,7 +33,7 @@ CellValue<bool> AsBool(const CsvCell& cell);
 // Year first, or as the device's culture writes dates. A time of day after it is ignored.
 CellValue<core::Date> AsDate(const CsvCell& cell);
 
-// The position of the name in `names`; a number stands for itself.
+// The position of the name in `names`; a number stands for itself if it has a name.
 std::optional<int> ParseEnumNumber(std::string_view text, NameTable names, LetterCase letterCase);
 
 template <class Enum>

@@ -95,7 +95,8 @@ CsvCell CsvRow::Cell(std::size_t column) const {
 }
 
 bool CsvRow::IsBlank() const {
-  return cells.empty() || (cells.size() == 1 && !cells.front().quoted && cells.front().text.empty());
+  return std::ranges::all_of(
+      cells, [](const CsvCell& cell) { return !cell.quoted && core::Trim(cell.text).empty(); });
 }
 
 void CsvRow::RequireColumns(std::size_t count) const {

@@ -15,7 +15,8 @@ struct CsvCell {
   bool quoted = false;
 };
 
-// One row of a table. An empty line has no cells, and a cell beyond the end of a row reads as empty.
+// One row of a table. An empty line has no cells, and a cell beyond the end of a row reads as empty. A row
+// whose cells are all unquoted blanks is blank, and makes no record.
 struct CsvRow {
   std::string place;
   std::vector<CsvCell> cells;
@@ -41,13 +42,15 @@ std::vector<CsvRow> ParseCsv(std::string_view text, CsvDialect dialect, const st
 
 std::vector<CsvRow> ReadCsv(const core::Path& path, CsvDialect dialect);
 
-// A table whose columns go by position: one record from each row below the header.
+// A table whose columns go by position: one record from each row below the header that is not blank.
 template <class Record>
 std::vector<Record> ReadRecordRows(const core::Path& path, Record (*readRow)(CsvRow&)) {
   std::vector<CsvRow> rows = ReadCsv(path, CsvDialect::ByHeader);
   std::vector<Record> records;
   for (std::size_t index = 1; index < rows.size(); ++index) {
-    records.push_back(readRow(rows[index]));
+    if (!rows[index].IsBlank()) {
+      records.push_back(readRow(rows[index]));
+    }
   }
   return records;
 }

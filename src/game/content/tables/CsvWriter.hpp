@@ -10,7 +10,11 @@
 
 namespace game {
 
-// `text` in double quotes when it holds a quote, a line break or one of `separators`.
+template <class T>
+concept Enumeration = std::is_enum_v<T>;
+
+// `text` in double quotes when it holds a quote, a line break or one of `separators`, or begins or ends with
+// a blank.
 std::string QuotedIfNeeded(std::string_view text, std::string_view separators);
 
 // Builds a table cell by cell. Numbers get a decimal point in every culture, and enumerations their names.
@@ -31,15 +35,23 @@ class CsvWriter {
   static std::string CellText(float number);
   static std::string CellText(bool flag);
 
-  template <class Enum>
-  requires std::is_enum_v<Enum>
-  static std::string CellText(Enum value) { return EnumName(value); }
+  // Throws an Error for a value without a name, which no reader would take back.
+  template <Enumeration Enum>
+  std::string CellText(Enum value) const {
+    if (!HasName(value)) {
+      RefuseUnnamed(static_cast<int>(value));
+    }
+    return EnumName(value);
+  }
+
+  [[noreturn]] void RefuseUnnamed(int number) const;
 
   void AddCell(std::string_view text) { row.push_back(QuotedIfNeeded(text, separator)); }
 
   std::string separator;
   std::vector<std::string> row;
   std::string finishedRows;
+  std::size_t finishedRowCount = 0;
 };
 
 }  // namespace game

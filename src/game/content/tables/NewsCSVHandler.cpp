@@ -35,7 +35,8 @@ NewsData ReadHeadlines(const core::Path& path) {
 void WriteHeadlines(const NewsData& news, const core::Path& path, bool includeHeader) {
   std::string text = fmt::format("{}{}", core::byteOrderMark, includeHeader ? "News\n" : "");
   for (const std::string& headline : news.items) {
-    text += NewsCSVHandler::QuoteIfNeeded(headline) + '\n';
+    // A bare empty line would be read as no headline at all, and every later key would shift.
+    text += (headline.empty() ? R"("")" : NewsCSVHandler::QuoteIfNeeded(headline)) + '\n';
   }
   std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
   core::WriteFileAtomically(path, text);

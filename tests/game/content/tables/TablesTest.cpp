@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/Error.hpp"
 #include "core/Record.hpp"
 #include "core/Strings.hpp"
 #include "game/content/tables/CellValues.hpp"
@@ -104,7 +105,8 @@ TEST_F(Tables, KeepTheirHeadersAndSeparators) {
 TEST_F(Tables, BringBackAwkwardTextsAndExactNumbers) {
   DatedChairmanEvent event;
   event.event_title = event.event_desc = awkwardText + ";";
-  event.responses.resize(3, {awkwardText, {{Parameter::MONEY, 16777215}, {Parameter{40}, 1e-7F}}});
+  event.responses.resize(3,
+                         {awkwardText, {{Parameter::MONEY, 16777215}, {Parameter::PASSIVE_EFFECT, 1e-7F}}});
   event.chainedEvents = {{awkwardText, 0.25F, 0.75F, 2}};
   DatedChairmanEventCSVHandler::WriteEventsToCSV({event}, table);
   EXPECT_EQ(core::ToJson(DatedChairmanEventCSVHandler::ReadEventsFromCSV(table)),
@@ -131,6 +133,23 @@ TEST_F(Tables, BringBackAwkwardTextsAndExactNumbers) {
   EXPECT_EQ(NewsCSVHandler::DetectEncoding(table), NewsCSVHandler::Encoding::Utf8);
 }
 
+TEST_F(Tables, KeepBlanksAroundTextsAndMakeNothingOfBlankRows) {
+  const NewsData news{{"  Padded ", " ", "", "\t", "Last"}};
+  NewsCSVHandler::WriteNewsToCSV(&news, table, true);
+  EXPECT_EQ(NewsCSVHandler::ReadNewsFromCSV(table).items, news.items);
+
+  ChairmanTrait trait;
+  trait.title = " Spaced ";
+  ChairmanTraitCSVHandler::WriteTraitsToCSV({trait}, table);
+  EXPECT_EQ(ChairmanTraitCSVHandler::ReadTraitsFromCSV(table).at(0).title, " Spaced ");
+
+  const auto events = ChairmanEventCSVHandler::ReadEventsFromCSV(Holding("Title\nA\n\n   \n;; ;\n\"\"\nB\n"));
+  std::vector<std::string> titles;
+  std::ranges::transform(events, std::back_inserter(titles), &ChairmanEvent::event_title);
+  EXPECT_THAT(titles, ElementsAre("A", "", "B"));
+  EXPECT_THAT(UpgradeCSVHandler::ReadUpgradesFromCSV(Holding("X\n \n;;;;;;;;;\n")), testing::IsEmpty());
+}
+
 TEST_F(Tables, ReadWhatTheyCanOfAPlainEventAndWarnOfTheRest) {
   const auto events = ChairmanEventCSVHandler::ReadEventsFromCSV(
       Holding("Title;Description\nA;;;;Cartel;2;;Go;MONEY;abc;;5;MONY;1\nB;;;;1"));
@@ -143,6 +162,25 @@ TEST_F(Tables, ReadWhatTheyCanOfAPlainEventAndWarnOfTheRest) {
   EXPECT_EQ(events[1].nature, ChairmanEvent::EventNature::CARTEL);
   EXPECT_THAT(log.warnings,
               ElementsAre(HasSubstr("line 2, column 5"), HasSubstr("column 10"), HasSubstr("column 13")));
+}
+
+TEST_F(Tables, TakeAndWriteOnlyNumbersThatHaveNames) {
+  const auto events = ChairmanEventCSVHandler::ReadEventsFromCSV(Holding("Title\nA;;;;3;-1;;Go;16;1;17;2"));
+  EXPECT_EQ(events.at(0).nature, ChairmanEvent::EventNature::GENERAL);
+  EXPECT_EQ(events.at(0).personality, ChairmanEvent::EventPersonality::ANY);
+  EXPECT_THAT(events.at(0).responses.at(0).effects,
+              ElementsAre(testing::FieldsAre(Parameter::PASSIVE_EFFECT, 1)));
+  EXPECT_THAT(log.warnings,
+              ElementsAre(HasSubstr("column 5"), HasSubstr("column 6"), HasSubstr("column 11")));
+
+  ChairmanEvent unnamed;
+  unnamed.responses = {{"Go", {{Parameter{17}, 1}}}};
+  EXPECT_THAT([&] { ChairmanEventCSVHandler::WriteEventsToCSV({unnamed}, table); },
+              testing::ThrowsMessage<core::Error>(HasSubstr("line 2, column 9: 17 has no name")));
+  Upgrade upgrade;
+  upgrade.costType = Upgrade::CostType{4};
+  EXPECT_THAT([&] { UpgradeCSVHandler::WriteUpgradesToCSV({upgrade}, table); },
+              testing::Throws<core::Error>());
 }
 
 TEST_F(Tables, GiveADatedEventWithUnreadableCellsNoChanceToFire) {
