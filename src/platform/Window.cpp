@@ -35,8 +35,8 @@ core::Vec2 ParseWindowSize(std::string_view text) {
   const int height = core::ParseInt(sides.back()).value_or(0);
   if (sides.size() != 2 || std::min(width, height) < minWindowSide ||
       std::max(width, height) > maxWindowSide) {
-    throw core::Error("'{}' is not a window size: give WIDTHxHEIGHT, each from {} to {}, such as 1280x720", text,
-                      minWindowSide, maxWindowSide);
+    throw core::Error("'{}' is not a window size: give WIDTHxHEIGHT, each from {} to {}, such as 1280x720",
+                      text, minWindowSide, maxWindowSide);
   }
   return {width, height};
 }
