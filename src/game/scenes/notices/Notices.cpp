@@ -60,11 +60,10 @@ void BuildNotorietyReport(Ui notice) {
 }
 
 void BuildCaptureWarning(Ui notice) {
-  const DialogUi dialog = notice.Dialog("Capture Warning");
+  const DialogUi dialog = notice.Dialog("Capture Warning", {1040, 680});
   dialog.Heading("CAPTURE_WARNING_TITLE");
   dialog.page.Icon("capture", place::TopRight(48, 24, 72, 72), palette::blood);
-  dialog.Body("CAPTURE_WARNING_TEXT");
-  auto& warning = notice.Add<CaptureWarningUI>(dialog);
+  auto& warning = notice.Add<CaptureWarningUI>(dialog, dialog.Body());
   dialog.PrimaryButton("Dismiss", "COMMON_OK").OnTap(warning, &CaptureWarningUI::OnDismissButtonPressed);
 }
 

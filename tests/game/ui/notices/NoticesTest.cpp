@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/app/LanguageManager.hpp"
 #include "game/content/ChairmanEvent.hpp"
 #include "game/ui/notices/EndScreenUI.hpp"
 #include "game/ui/notices/ToastManager.hpp"
@@ -98,6 +99,21 @@ TEST_F(NoticesTest, TwoNoticesAtOnceHoldTheGameUntilBothAreDismissed) {
   game.Tap("Dismiss");
   EXPECT_FALSE(shared.paused.Value());
   EXPECT_TRUE(game.CanTap("Upgrades"));
+}
+
+// The length of the hunt comes from the pace in the tuning, and follows a change of language.
+TEST_F(NoticesTest, TheWarrantSaysHowManyDaysTheHuntLasts) {
+  for (const auto& [pace, length] : {std::pair{0.0015F, "about 667 days"}, {0.01F, "about 100 days"}}) {
+    shared.captureIncreasePerTick.Set(pace);
+    shared.captureStarted.Raise();
+    game.Wait(1);
+    EXPECT_TRUE(game.Sees(length)) << length;
+    game.Tap("Dismiss");
+  }
+  shared.captureStarted.Raise();
+  game.Find<LanguageManager>().SetLanguage(static_cast<int>(LanguageManager::Language::SPANISH));
+  game.Wait(1);
+  EXPECT_TRUE(game.Sees("unos 100 días"));
 }
 
 TEST_F(NoticesTest, TheFirstHintStaysUntilALaboratoryIsBuilt) {
