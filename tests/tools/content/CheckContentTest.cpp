@@ -111,6 +111,22 @@ TEST_F(DamagedContent, NeedsTwoEventsOfEachNatureThatNoFilterDrops) {
   EXPECT_THAT(faults, Not(Contains(ContainsRegex("POLICE needs"))));
 }
 
+TEST_F(DamagedContent, KeepsEachForegroundToFourEvents) {
+  Write("Event Foregrounds/Mime_Variants/1.svg", "<svg/>");
+  Write("Event Foregrounds/Clown_Variants/1.svg", "<svg/>");
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    Write(fmt::format("Events/mime_{}.json", name), R"({"img_path": "Mime"})");
+  }
+  for (const char* name : {"a", "b", "c", "d"}) {
+    Write(fmt::format("Events/clown_{}.json", name), R"({"img_path": "Clown"})");
+  }
+
+  const std::vector<std::string> faults = Faults();
+  EXPECT_THAT(faults, Contains(ContainsRegex("Foregrounds/Mime_Variants: 5 events show it, more than 4: "
+                                             ".*Events/mime_a.json, .*Events/mime_e.json")));
+  EXPECT_THAT(faults, Not(Contains(ContainsRegex("Clown"))));
+}
+
 TEST_F(DamagedContent, CountsAKeyAsUsedWhenCodeOrAnAssetQuotesIt) {
   Write("Translations/en/z.json", R"({"IN_CODE": "a", "IN_ASSET": "b", "IN_NOTHING": "c"})");
   Write("Tutorials/z.json", R"({"text": "IN_ASSET"})");

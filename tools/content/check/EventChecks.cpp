@@ -1,6 +1,9 @@
 #include "content/check/EventChecks.hpp"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <map>
 
 #include "core/Log.hpp"
 #include "engine/services/Resources.hpp"
@@ -43,6 +46,24 @@ void CheckPictureSet(const ChairmanEvent& event, const core::Path& assets, std::
   if (!name.empty() &&
       (!std::filesystem::is_directory(assets / set) || std::filesystem::is_empty(assets / set))) {
     Fault(event, "there is no picture set {}", set);
+  }
+}
+
+// A game draws about half the events, so a scene shared by more than four of them would come round again and
+// again.
+void CheckForegroundsAreNotOverused(const std::vector<const ChairmanEvent*>& events) {
+  constexpr std::size_t mostEvents = 4;
+  std::map<std::string, std::vector<std::string>> users;
+  for (const ChairmanEvent* event : events) {
+    if (!event->img_path.empty()) {
+      users[event->img_path].push_back(event->textAssetPath);
+    }
+  }
+  for (const auto& [name, files] : users) {
+    if (files.size() > mostEvents) {
+      core::LogError("Event Foregrounds/{}_Variants: {} events show it, more than {}: {}", name, files.size(),
+                     mostEvents, fmt::join(files, ", "));
+    }
   }
 }
 
@@ -130,7 +151,8 @@ std::vector<const ChairmanEvent*> AllEvents() {
 void CheckEvents(const core::Path& assets) {
   const engine::Resources resources(assets);
   const auto passiveEffects = game::PassiveEffectLibrary::Load(resources);
-  for (const ChairmanEvent* event : AllEvents()) {
+  const std::vector<const ChairmanEvent*> events = AllEvents();
+  for (const ChairmanEvent* event : events) {
     CheckPictureSet(*event, assets, "Event Foregrounds", event->img_path);
     CheckPictureSet(*event, assets, "Event Backgrounds", event->background_path);
     CheckPassiveEffects(*event, passiveEffects);
@@ -139,6 +161,7 @@ void CheckEvents(const core::Path& assets) {
       CheckFollowUps(*chainEvent);
     }
   }
+  CheckForegroundsAreNotOverused(events);
   CheckRegions(resources);
   for (const Nature nature : {Nature::POLICE, Nature::CARTEL, Nature::GENERAL}) {
     CheckAnEventCanAlwaysBeDrawn(nature);
