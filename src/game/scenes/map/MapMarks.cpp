@@ -39,6 +39,9 @@ void BuildPortMarker(Ui marker, Node& sea) {
 UIPathRibbonTiled& AddRibbonBand(Ui connection, engine::Picture tile, WorldWrap wrap) {
   auto& band = connection.Add<UIPathRibbonTiled>(tile);
   band.wrap = wrap;
+  band.bandColor = palette::ink;
+  band.bandShare = 28.0F / 32;  // As drawn in the tile.
+  band.leastBandAlpha = 0.6F;
   band.startingTileLength = 22;
   band.halfWidth = 8.5F;
   band.startingScrollSpeed = -32;

@@ -76,6 +76,16 @@ TEST(MapCameraTest, TheUnzoomedMapStepsAsideNoFurtherThanKeepsTheSelectedRegionI
   }
 }
 
+TEST(MapCameraTest, TheWorldIsShownWholeAtTheEndOfTheGame) {
+  MapGame game;
+  game.Tap("East Asia");
+  game.Wait(1);
+  ASSERT_LT(game.Map().WorldPosition().x, -100);
+  game.Shared().winEvent.Raise();
+  game.Wait(1);
+  EXPECT_TRUE(Near(game.Map().WorldPosition(), {}, 0.001F));
+}
+
 TEST(MapOverlayTest, RecentringLinesUpWithTheTargetAndWarnsOffTheMap) {
   MapGame game;
   engine::Object& target = game.Map().AddChild("Target", {.position = {300, -120}});

@@ -1,6 +1,9 @@
 #include <glm/geometric.hpp>
 
+#include <numbers>
+
 #include "game/ui/map/MapGame.hpp"
+#include "game/ui/map/MapMark.hpp"
 #include "game/ui/map/routes/NodeConnectionUI.hpp"
 #include "game/ui/map/routes/UIPathPlaneSpawner.hpp"
 #include "game/world/Laboratory.hpp"
@@ -106,6 +109,37 @@ TEST(RibbonTest, EveryRibbonTakesTheShortWayRoundTheWorld) {
     const auto& ribbon = *connection->Owner().Get<UIPathRibbonTiled>();
     EXPECT_LT(ribbon.Centers().Length(), shortWay * 1.5F + 60);
     EXPECT_EQ(ribbon.Pieces().size(), std::abs(way.x) > width / 2 ? 2 : 1);
+  }
+}
+
+// Where two legs meet at an angle, the ribbon covers the whole disc round the node: no notch opens on the
+// outside of the turn to show the land, whose blue the band's ink and the brass chevrons both lack.
+TEST(RibbonTest, LegsMeetWithoutANotchAtAnyZoom) {
+  constexpr int landBlue = 0x8A;
+  MapGame game;
+  MapGame::AddRoute("Central Africa", "Gulf Region");
+  for (NodeConnectionUI* connection : game.Map().GetAllBelow<NodeConnectionUI>()) {
+    connection->SetFocused();
+  }
+  for (const float pinch : {1.0F, 8.0F}) {
+    game.Pinch(pinch);
+    game.Wait(2);
+    const auto& ribbon = game.OnMap<UIPathRibbonTiled>("North Africa to Gulf Region");
+    const float zoom = game.Shared().gameScale.Value();
+    const float bandRadius = ribbon.halfWidth * ribbon.bandShare * game::MarkScaleAt(zoom) * zoom;
+    const Vec2 joint = MapGame::AnchorOf("North Africa");
+    const engine::Bitmap shot = game.Screenshot();
+    const float pixelsPerUnit = static_cast<float>(shot.height) / 1080;
+    int uncovered = 0;
+    for (int step = 0; step < 36; ++step) {
+      const float angle = static_cast<float>(step) * 10 * std::numbers::pi_v<float> / 180;
+      const Vec2 point = joint + Vec2{std::cos(angle), std::sin(angle)} * bandRadius * 0.85F;
+      const auto x = static_cast<std::ptrdiff_t>((point.x + 960) * pixelsPerUnit);
+      const auto y = static_cast<std::ptrdiff_t>((540 - point.y) * pixelsPerUnit);
+      const core::Color32 pixel = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
+      uncovered += pixel[2] > landBlue / 2 ? 1 : 0;
+    }
+    EXPECT_EQ(uncovered, 0) << zoom;
   }
 }
 

@@ -9,8 +9,9 @@ namespace game {
 void MapSidestep::Update() {
   constexpr float speed = 3600;
   float& shift = Owner().placement.position.x;
+  const bool stepsAside = gameScale.Value() <= 1 && panel.IsShown();
   const float covered =
-      gameScale.Value() > 1 ? 0 : std::max(Tree().Root().WorldRect().max.x - panel.WorldRect().min.x, 0.0F);
+      stepsAside ? std::max(Tree().Root().WorldRect().max.x - panel.WorldRect().min.x, 0.0F) : 0;
   if (const Region* region = selectedRegion.Value(); region != nullptr && covered > 0) {
     goal = KeepInReach(region->node.visualAnchor.WorldPosition().x - shift);
   }

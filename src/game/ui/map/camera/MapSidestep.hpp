@@ -5,7 +5,7 @@
 namespace game {
 
 // Moves the unzoomed map to the left when a panel would cover the selected region, and back as the panel
-// leaves. A zoomed map is the player's to move.
+// leaves or is hidden, as it is at the end of a game. A zoomed map is the player's to move.
 class MapSidestep final : public GameComponent {
  public:
   // The owner is the map's parent; `panel` slides in from the right edge of the screen, and `clearArea` is

@@ -3,7 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "engine/ui/Painter.hpp"
 #include "game/ui/map/MapMark.hpp"
@@ -53,8 +55,31 @@ void UIPathRibbonTiled::Draw(engine::Painter& painter) {
     meshHalfWidth = halfWidth * markScale;
     FillMesh();
   }
+  DrawEnds(painter);
+  painter.DrawMesh(band);
   const float offset = phase / tileLength - std::floor(phase / tileLength);
   painter.DrawMesh(mesh, tileTexture, {{offset, 0}, {offset + 1 / (tileLength * markScale), 1}}, true);
+}
+
+// A round end under the band at each node, so that legs that meet there at an angle join without a notch
+// on the outside of the turn or a corner poking out on the inside. Ends cut at the map's edge stay square.
+void UIPathRibbonTiled::DrawEnds(engine::Painter& painter) const {
+  constexpr int corners = 20;
+  const float radius = meshHalfWidth * bandShare;
+  const core::Color look = BandLook();
+  std::array<Vec2, corners> disc;
+  for (const WorldWrap::Piece& piece : pieces) {
+    for (const Vec2& end : {piece.line.Points().front(), piece.line.Points().back()}) {
+      if (wrap.width > 0 && std::abs(std::abs(end.x) - wrap.width / 2) < 0.01F) {
+        continue;
+      }
+      for (int i = 0; i < corners; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / corners;
+        disc[i] = end + Vec2{std::cos(angle), std::sin(angle)} * radius;
+      }
+      painter.FillPolygon(disc, look);
+    }
+  }
 }
 
 void UIPathRibbonTiled::Update() {
@@ -90,8 +115,16 @@ void UIPathRibbonTiled::RebuildRibbonSamples(const Polyline& localPath) {
   mesh.Clear();
 }
 
+// The band's ink stays at least `leastBandAlpha` when the ribbon is dimmed, so that a route still reads over
+// the darkest land, such as a secured region.
+core::Color UIPathRibbonTiled::BandLook() const {
+  return {bandColor.r * color.r, bandColor.g * color.g, bandColor.b * color.b,
+          std::max(color.a, leastBandAlpha)};
+}
+
 void UIPathRibbonTiled::FillMesh() {
   mesh.Clear();
+  band.Clear();
   const bool fades = wrap.Leaves(centers.Points());
   for (const WorldWrap::Piece& piece : pieces) {
     FillStrip(piece, fades);
@@ -108,13 +141,17 @@ void UIPathRibbonTiled::FillStrip(const WorldWrap::Piece& piece, bool fades) {
     const Vec2 tangent = line.TangentAt(i);
     const Vec2 left = Vec2{-tangent.y, tangent.x} * meshHalfWidth;
     const float along = piece.start + line.DistanceOf(i);
-    const core::Color32 look =
-        meshColor.WithAlpha(meshColor.a * (fades ? wrap.Visibility(point) : 1)).ToBytes();
+    const float visibility = fades ? wrap.Visibility(point) : 1;
+    const core::Color32 look = meshColor.WithAlpha(meshColor.a * visibility).ToBytes();
+    const core::Color32 under = BandLook().WithAlpha(BandLook().a * visibility).ToBytes();
     mesh.vertices.push_back({point - left, {along, 0}, look});
     mesh.vertices.push_back({point + left, {along, 1}, look});
+    band.vertices.push_back({point - left * bandShare, {}, under});
+    band.vertices.push_back({point + left * bandShare, {}, under});
     if (i > 0) {
       const std::uint32_t at = first + 2 * i;
       mesh.indices.insert(mesh.indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
+      band.indices.insert(band.indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
     }
   }
 }

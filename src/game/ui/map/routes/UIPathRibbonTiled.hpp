@@ -27,6 +27,9 @@ class UIPathRibbonTiled final : public engine::Graphic {
   float unselectedAlpha = 0.3F;
   int samplesPer100px = 6;
   WorldWrap wrap;
+  core::Color bandColor{0, 0, 0, 1};  // The colour of the band under the tile's pattern,
+  float bandShare = 1;                // and the share of the ribbon's width that it covers.
+  float leastBandAlpha = 0;
 
   // The curve that passes through `mid` halfway; all three points are on the canvas.
   void SetPathWorld(int curvePoints, Vec2 start, Vec2 end, Vec2 mid);
@@ -58,6 +61,8 @@ class UIPathRibbonTiled final : public engine::Graphic {
   void RebuildRibbonSamples(const Polyline& localPath);
   void FillMesh();
   void FillStrip(const WorldWrap::Piece& piece, bool fades);
+  void DrawEnds(engine::Painter& painter) const;
+  core::Color BandLook() const;
 
   BoolVariable& paused = Service<Shared>().paused;
   FloatVariable& gameScale = Service<Shared>().gameScale;
@@ -71,6 +76,7 @@ class UIPathRibbonTiled final : public engine::Graphic {
 
   // The mesh is kept while the tile scrolls, and filled again when the path or one of these changes.
   engine::Mesh mesh;
+  engine::Mesh band;
   core::Color meshColor;
   float meshHalfWidth = 0;
 };
