@@ -1,7 +1,5 @@
 #include "game/world/Route.hpp"
 
-#include <istream>
-#include <ostream>
 #include <unordered_set>
 
 #include "core/Error.hpp"
@@ -12,10 +10,20 @@
 namespace game {
 namespace {
 
-// Lines that name no node are skipped.
-NodePath ReadSavedPath(std::istream& reader) {
+struct RouteEntry {
+  RuntimeSaveableHelper::Header header;
+  std::vector<std::string> nodes;  // From the origin to the destination.
+
+  static void Fields(auto& self, auto line) {
+    line(self.header);
+    line(self.nodes);
+  }
+};
+
+// Names of no node are skipped.
+NodePath PathNamed(const std::vector<std::string>& names) {
   NodePath path;
-  for (std::string name; std::getline(reader, name);) {
+  for (const std::string& name : names) {
     if (Node* node = NodeMap::FindNode(name)) {
       path.push_back(node);
     }
@@ -106,15 +114,17 @@ void Route::SendProduction(float production) {
 }
 
 void Route::OnSave(std::ostream& writer) const {
-  RuntimeSaveableHelper::WriteHeader(writer, prefabType, Origin()->SaveKey());
+  RouteEntry entry{{std::string(prefabType), Origin()->SaveKey()}, {}};
   for (const Node* node : nodes) {
-    writer << node->Owner().name << '\n';
+    entry.nodes.push_back(node->Owner().name);
   }
+  RuntimeSaveableHelper::Write(writer, entry);
 }
 
 void Route::OnLoad(std::istream& reader) {
-  const Region& origin = RuntimeSaveableHelper::ReadRegion(reader);
-  NodePath path = ReadSavedPath(reader);
+  const auto entry = RuntimeSaveableHelper::Read<RouteEntry>(reader);
+  const Region& origin = RuntimeSaveableHelper::RegionOf(entry.header);
+  NodePath path = PathNamed(entry.nodes);
   if (!origin.regionLab) {
     throw core::Error("The route from '{}' has no laboratory", origin.RegionName());
   }

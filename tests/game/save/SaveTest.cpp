@@ -128,6 +128,11 @@ TEST_F(SaveTest, ASaveFromTheFirstReleaseStillLoads) {
   EXPECT_TRUE(Shared().seaRoutesEnabled.Value());
   EXPECT_THAT(log.errors, IsEmpty());
   EXPECT_THAT(log.warnings, IsEmpty());
+  // Saved again, it differs only by the variables that came after it.
+  const auto again = Save();
+  for (const char* name : {"runtime_save.json", "regions_save.json", "upgrades_save.json"}) {
+    EXPECT_EQ(again.at(name), files.at(name)) << name;
+  }
 }
 
 TEST_F(SaveTest, ARunningTimedEffectIsLeftOutOfTheSaveButNotOutOfTheGame) {
