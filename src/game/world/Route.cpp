@@ -32,8 +32,9 @@ NodePath PathNamed(const std::vector<std::string>& names) {
 }
 
 // A saved path must be one that the player could have drawn from that laboratory: it starts in the
-// laboratory's region, steps only along links of the graph, never comes back to a node and ends in another
-// region.
+// laboratory's region, steps only along links of the graph, never comes back to a region and ends in another
+// one. A sea may come twice, since the route builder crosses by the nearest sea of each coast, and two legs
+// can share one.
 void CheckSavedPath(const Region& origin, const NodePath& path) {
   const std::string_view from = origin.RegionName();
   if (Hops(path) < 1) {
@@ -47,7 +48,7 @@ void CheckSavedPath(const Region& origin, const NodePath& path) {
   }
   std::unordered_set<const Node*> passed;
   for (std::size_t step = 0; step < path.size(); ++step) {
-    if (!passed.insert(path[step]).second) {
+    if (path[step]->type != Node::NodeType::MARITIME && !passed.insert(path[step]).second) {
       throw core::Error("The route from '{}' comes to '{}' twice", from, path[step]->Owner().name);
     }
     if (step > 0 && !path[step - 1]->LeadsTo(*path[step])) {
