@@ -54,6 +54,10 @@ float Fonts::CapHeight(engine::Font font) {
   return static_cast<float>(top) / measuringSize;
 }
 
+bool Fonts::Draws(engine::Font font, char32_t character) {
+  return TTF_GlyphIsProvided32(FaceAt(font, measuringSize).font.get(), character) != 0;
+}
+
 Fonts::RenderedWord Fonts::Render(engine::Font font, int pixelSize, const std::string& word) {
   TTF_Font* face = FaceAt(font, pixelSize).font.get();
   const SdlSurface surface(TTF_RenderUTF8_Blended(face, word.c_str(), {255, 255, 255, 255}));

@@ -22,6 +22,7 @@ class Fonts final : public engine::FontMetrics {
 
   float Width(engine::Font font, std::string_view word) override;
   float CapHeight(engine::Font font) override;
+  bool Draws(engine::Font font, char32_t character) override;
 
   RenderedWord Render(engine::Font font, int pixelSize, const std::string& word);
 

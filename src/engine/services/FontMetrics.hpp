@@ -13,6 +13,9 @@ class FontMetrics {
 
   virtual float Width(Font font, std::string_view word) = 0;
   virtual float CapHeight(Font font) = 0;
+
+  // Whether the font has a shape for the character, rather than a box in its place.
+  virtual bool Draws(Font font, char32_t character) = 0;
 };
 
 }  // namespace engine

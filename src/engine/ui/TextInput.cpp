@@ -1,7 +1,10 @@
 #include "engine/ui/TextInput.hpp"
 
+#include <utf8.h>
+
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 #include "core/Strings.hpp"
 
@@ -50,10 +53,16 @@ void TextInput::OnKey(const std::string& key) {
 }
 
 void TextInput::OnText(std::string typed) {
-  if (editing) {
-    std::erase_if(typed, [](unsigned char byte) { return std::iscntrl(byte) != 0; });
-    SetValue(Value() + typed);
+  if (!editing) {
+    return;
   }
+  std::u32string kept = core::CodePoints(core::ValidUtf8(typed));
+  std::erase_if(kept, [this](char32_t character) {
+    return (character < 0x80 && std::iscntrl(static_cast<int>(character)) != 0) || !accepts(character);
+  });
+  std::string text = Value();
+  utf8::utf32to8(kept.begin(), kept.end(), std::back_inserter(text));
+  SetValue(text);
 }
 
 }  // namespace engine

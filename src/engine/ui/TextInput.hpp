@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/input/Input.hpp"
 #include "engine/services/Device.hpp"
 #include "engine/ui/Control.hpp"
@@ -14,6 +16,9 @@ class TextInput final : public Control {
   // The caret is a child of the label, placed from its left edge.
   TextInput(Object& owner, Text& label, Object& caret, std::size_t characterLimit)
       : Control(owner), label(label), caret(caret), characterLimit(characterLimit) {}
+
+  // Whether a typed character is kept; control characters never are.
+  std::function<bool(char32_t)> accepts = [](char32_t) { return true; };
 
   StringEvent valueChanged;
   VoidEvent editStarted;

@@ -5,6 +5,7 @@
 
 #include "core/Error.hpp"
 #include "core/Log.hpp"
+#include "game/chairman/ChairmanName.hpp"
 #include "game/world/SavedNumber.hpp"
 
 namespace game {
@@ -42,6 +43,14 @@ const SavedType* FindSavedType(std::string_view name) {
   const auto* type = std::ranges::find(savedTypes, name, &SavedType::name);
   return type != savedTypes.end() ? type : nullptr;
 }
+
+// Texts that the player typed, which must still obey the rule of the field that took them.
+struct TypedText {
+  StringVariable Shared::*variable;
+  std::string (*kept)(std::string_view text);
+};
+
+constexpr std::array typedTexts{TypedText{&Shared::patronName, KeptName}};
 
 void ResetEach(const engine::VariableList& variables) {
   std::ranges::for_each(variables, &engine::AnyVariable::Reset);
@@ -137,9 +146,30 @@ void AtomSaveLoadManager::Restore(engine::AnyVariable& atom, const AtomAssetData
   } else if (typeName != atom.TypeName()) {
     core::LogError("Failed to set BaseValue for atom {}: expected a {} ({})", entry.atomName, atom.TypeName(),
                    path.string());
-  } else {
-    atom.SetFromText(*text);
+  } else if (const std::optional<std::string> kept = Obeying(atom, *text)) {
+    atom.SetFromText(*kept);
   }
+}
+
+std::optional<std::string> AtomSaveLoadManager::Obeying(const engine::AnyVariable& atom,
+                                                        const std::string& text) const {
+  const auto* typed = std::ranges::find_if(
+      typedTexts, [&](const TypedText& rule) { return &(shared.*rule.variable) == &atom; });
+  if (typed == typedTexts.end()) {
+    return text;
+  }
+  std::string kept = typed->kept(text);
+  if (kept == text) {
+    return kept;
+  }
+  if (kept.empty()) {
+    core::LogWarning("The saved {} holds nothing that it may hold, and is left out ({})", atom.Name(),
+                     path.string());
+    return std::nullopt;
+  }
+  core::LogWarning("The saved {} holds more than it may, and only '{}' is kept ({})", atom.Name(), kept,
+                   path.string());
+  return kept;
 }
 
 }  // namespace game

@@ -49,6 +49,9 @@ class AtomSaveLoadManager final : public SaveStage {
   void LoadAtomsFromResources();
   void Restore(engine::AnyVariable& atom, const AtomAssetData& entry) const;
 
+  // The text as its variable may take it; nothing when none of it may stand.
+  std::optional<std::string> Obeying(const engine::AnyVariable& atom, const std::string& text) const;
+
   engine::VariableList atoms;
 };
 

@@ -27,7 +27,7 @@ constexpr std::array PrefabOrder{
 
 std::string TypeOf(const SaveEntry& entry) {
   std::istringstream reader(entry.data);
-  return RuntimeSaveableHelper::ReadHeader(reader).prefabType;
+  return RuntimeSaveableHelper::Read<RuntimeSaveableHelper::Header>(reader).prefabType;
 }
 
 // Past the end of PrefabOrder for an unknown type.

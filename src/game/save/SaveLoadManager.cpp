@@ -15,24 +15,40 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 4> stageFiles{
-    AtomSaveLoadManager::saveFileName, MapSaveLoadManager::saveFileName, RuntimeSaveLoadManager::saveFileName,
-    UpgradeSaveLoadManager::saveFileName};
+// One stage of a saved game: its name in messages, its file, and the manager's link to it.
+struct StageKind {
+  std::string_view name;
+  std::string_view fileName;
+  SaveStage* (*stageOf)(const SaveLoadManager& manager);
+  void (*find)(SaveLoadManager& manager, const Object& scene);  // Fills an empty link from the scene.
+};
 
-template <class Kind, class Link>
-void FillIfEmpty(Ref<Link>& link, const Object& scene) {
-  if (const std::vector<Kind*> found = scene.GetAllBelow<Kind>(); !link && !found.empty()) {
-    link = found.front();
-  }
+template <class Kind, auto link>
+constexpr StageKind StageOf(std::string_view name) {
+  return {
+      name, Kind::saveFileName, [](const SaveLoadManager& manager) -> SaveStage* { return manager.*link; },
+      [](SaveLoadManager& manager, const Object& scene) {
+        if (const std::vector<Kind*> found = scene.GetAllBelow<Kind>(); !(manager.*link) && !found.empty()) {
+          manager.*link = found.front();
+        }
+      }};
 }
+
+// In the order in which they save and load: regions come after what is built in them, so that they show it as
+// they load.
+constexpr std::array stageKinds{
+    StageOf<AtomSaveLoadManager, &SaveLoadManager::atomManager>("atom"),
+    StageOf<RuntimeSaveLoadManager, &SaveLoadManager::runtimeManager>("runtime"),
+    StageOf<MapSaveLoadManager, &SaveLoadManager::mapManager>("map"),
+    StageOf<UpgradeSaveLoadManager, &SaveLoadManager::upgradeManager>("upgrade"),
+};
 
 }  // namespace
 
 void SaveLoadManager::FindStages() {
-  FillIfEmpty<AtomSaveLoadManager>(atomManager, Tree().Root());
-  FillIfEmpty<RuntimeSaveLoadManager>(runtimeManager, Tree().Root());
-  FillIfEmpty<MapSaveLoadManager>(mapManager, Tree().Root());
-  FillIfEmpty<UpgradeSaveLoadManager>(upgradeManager, Tree().Root());
+  for (const StageKind& kind : stageKinds) {
+    kind.find(*this, Tree().Root());
+  }
 }
 
 void SaveLoadManager::LoadAll() {
@@ -67,9 +83,9 @@ void SaveLoadManager::QuitGame() {
 }
 
 bool SaveLoadManager::HasSavedData(const engine::DataFolder& folder) {
-  return std::ranges::all_of(stageFiles, [&folder](std::string_view file) {
+  return std::ranges::all_of(stageKinds, [&folder](const StageKind& kind) {
     std::error_code unreadable;
-    return std::filesystem::exists(folder.path / file, unreadable);
+    return std::filesystem::exists(folder.path / kind.fileName, unreadable);
   });
 }
 
@@ -77,7 +93,7 @@ void SaveLoadManager::ClearAllSavedData() {
   const auto remove = [this](std::string_view file) {
     return std::filesystem::remove(Service<engine::DataFolder>().path / file);
   };
-  auto cleared = std::ranges::count_if(stageFiles, remove);
+  auto cleared = std::ranges::count_if(stageKinds, remove, &StageKind::fileName);
   cleared += remove(FieldSaveLoadManager::saveFileName) ? 1 : 0;
   atomManager->ResetAll();
   core::LogInfo("[SaveLoadManager] Cleared {} save file(s).", cleared);
@@ -126,13 +142,11 @@ void SaveLoadManager::CountLaboratories() {
   }
 }
 
-// Regions come after what is built in them, so that they show it as they load.
 std::vector<std::string> SaveLoadManager::RunStages(bool (SaveStage::*operation)()) {
-  const std::array<std::pair<std::string_view, SaveStage*>, 4> stages{
-      {{"atom", atomManager}, {"runtime", runtimeManager}, {"map", mapManager}, {"upgrade", upgradeManager}}};
   std::vector<std::string> failed;
-  for (const auto& [name, stage] : stages) {
-    if (stage != nullptr && !RunSafely(name, std::bind_front(operation, stage))) {
+  for (const StageKind& kind : stageKinds) {
+    SaveStage* stage = kind.stageOf(*this);
+    if (stage != nullptr && !RunSafely(kind.name, std::bind_front(operation, stage))) {
       failed.push_back(stage->path.string());
     }
   }

@@ -1,27 +1,25 @@
 #include "game/world/Laboratory.hpp"
 
-#include <istream>
-#include <ostream>
-
-#include "core/Culture.hpp"
 #include "core/Math.hpp"
-#include "core/Strings.hpp"
 #include "game/world/LabGroupRegistrar.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
-#include "game/world/SavedNumber.hpp"
 #include "game/world/Selling.hpp"
 
 namespace game {
 namespace {
 
-// Takes either decimal separator, since the device's number format may have changed since the save.
-std::optional<float> ReadProduction(std::istream& reader) {
-  std::string line;
-  std::getline(reader, line);
-  const std::optional<float> production = core::ParseFloat(core::ReplaceAll(line, ",", "."));
-  return production ? std::optional(WithinReason(*production)) : std::nullopt;
-}
+struct LaboratoryEntry {
+  RuntimeSaveableHelper::Header header;
+  float baseProduction = 0;
+  float bonusProduction = 0;
+
+  static void Fields(auto& self, auto line) {
+    line(self.header);
+    line(self.baseProduction);
+    line(self.bonusProduction);
+  }
+};
 
 }  // namespace
 
@@ -75,14 +73,16 @@ void Laboratory::Tick() {
 }
 
 void Laboratory::OnSave(std::ostream& writer) const {
-  RuntimeSaveableHelper::WriteHeader(writer, prefabType, region->SaveKey());
-  writer << core::FloatText(baseProduction) << '\n' << core::FloatText(bonusProduction) << '\n';
+  RuntimeSaveableHelper::Write(
+      writer, LaboratoryEntry{{std::string(prefabType), region->SaveKey()}, baseProduction, bonusProduction});
 }
 
 void Laboratory::OnLoad(std::istream& reader) {
-  Region& home = RuntimeSaveableHelper::ReadVacantRegion(reader);
-  baseProduction = ReadProduction(reader).value_or(baseProduction);
-  bonusProduction = ReadProduction(reader).value_or(bonusProduction);
+  const auto entry =
+      RuntimeSaveableHelper::Read(reader, LaboratoryEntry{{}, baseProduction, bonusProduction});
+  Region& home = RuntimeSaveableHelper::VacantRegionOf(entry.header);
+  baseProduction = entry.baseProduction;
+  bonusProduction = entry.bonusProduction;
   upgradeLevel = core::FloorToInt((baseProduction - startingProduction) / productionPerUpgrade);
   Owner().SetParent(home.Owner());
   home.AddLaboratory(*this);

@@ -14,12 +14,15 @@ void LocalLaboratory::Tick() {
   region->supplyPerTick += localLabProduction.Value();
 }
 
+// Its entry is the header alone.
 void LocalLaboratory::OnSave(std::ostream& writer) const {
-  RuntimeSaveableHelper::WriteHeader(writer, prefabType, region->SaveKey());
+  RuntimeSaveableHelper::Write(writer,
+                               RuntimeSaveableHelper::Header{std::string(prefabType), region->SaveKey()});
 }
 
 void LocalLaboratory::OnLoad(std::istream& reader) {
-  Region& home = RuntimeSaveableHelper::ReadVacantRegion(reader);
+  Region& home = RuntimeSaveableHelper::VacantRegionOf(
+      RuntimeSaveableHelper::Read<RuntimeSaveableHelper::Header>(reader));
   Owner().SetParent(home.Owner());
   home.AddLocaLab(*this);
 }

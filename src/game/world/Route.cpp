@@ -1,7 +1,5 @@
 #include "game/world/Route.hpp"
 
-#include <istream>
-#include <ostream>
 #include <unordered_set>
 
 #include "core/Error.hpp"
@@ -12,10 +10,20 @@
 namespace game {
 namespace {
 
-// Lines that name no node are skipped.
-NodePath ReadSavedPath(std::istream& reader) {
+struct RouteEntry {
+  RuntimeSaveableHelper::Header header;
+  std::vector<std::string> nodes;  // From the origin to the destination.
+
+  static void Fields(auto& self, auto line) {
+    line(self.header);
+    line(self.nodes);
+  }
+};
+
+// Names of no node are skipped.
+NodePath PathNamed(const std::vector<std::string>& names) {
   NodePath path;
-  for (std::string name; std::getline(reader, name);) {
+  for (const std::string& name : names) {
     if (Node* node = NodeMap::FindNode(name)) {
       path.push_back(node);
     }
@@ -24,8 +32,9 @@ NodePath ReadSavedPath(std::istream& reader) {
 }
 
 // A saved path must be one that the player could have drawn from that laboratory: it starts in the
-// laboratory's region, steps only along links of the graph, never comes back to a node and ends in another
-// region.
+// laboratory's region, steps only along links of the graph, never comes back to a region and ends in another
+// one. A sea may come twice, since the route builder crosses by the nearest sea of each coast, and two legs
+// can share one.
 void CheckSavedPath(const Region& origin, const NodePath& path) {
   const std::string_view from = origin.RegionName();
   if (Hops(path) < 1) {
@@ -39,7 +48,7 @@ void CheckSavedPath(const Region& origin, const NodePath& path) {
   }
   std::unordered_set<const Node*> passed;
   for (std::size_t step = 0; step < path.size(); ++step) {
-    if (!passed.insert(path[step]).second) {
+    if (path[step]->type != Node::NodeType::MARITIME && !passed.insert(path[step]).second) {
       throw core::Error("The route from '{}' comes to '{}' twice", from, path[step]->Owner().name);
     }
     if (step > 0 && !path[step - 1]->LeadsTo(*path[step])) {
@@ -106,15 +115,17 @@ void Route::SendProduction(float production) {
 }
 
 void Route::OnSave(std::ostream& writer) const {
-  RuntimeSaveableHelper::WriteHeader(writer, prefabType, Origin()->SaveKey());
+  RouteEntry entry{{std::string(prefabType), Origin()->SaveKey()}, {}};
   for (const Node* node : nodes) {
-    writer << node->Owner().name << '\n';
+    entry.nodes.push_back(node->Owner().name);
   }
+  RuntimeSaveableHelper::Write(writer, entry);
 }
 
 void Route::OnLoad(std::istream& reader) {
-  const Region& origin = RuntimeSaveableHelper::ReadRegion(reader);
-  NodePath path = ReadSavedPath(reader);
+  const auto entry = RuntimeSaveableHelper::Read<RouteEntry>(reader);
+  const Region& origin = RuntimeSaveableHelper::RegionOf(entry.header);
+  NodePath path = PathNamed(entry.nodes);
   if (!origin.regionLab) {
     throw core::Error("The route from '{}' has no laboratory", origin.RegionName());
   }

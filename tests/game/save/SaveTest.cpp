@@ -128,6 +128,11 @@ TEST_F(SaveTest, ASaveFromTheFirstReleaseStillLoads) {
   EXPECT_TRUE(Shared().seaRoutesEnabled.Value());
   EXPECT_THAT(log.errors, IsEmpty());
   EXPECT_THAT(log.warnings, IsEmpty());
+  // Saved again, it differs only by the variables that came after it.
+  const auto again = Save();
+  for (const char* name : {"runtime_save.json", "regions_save.json", "upgrades_save.json"}) {
+    EXPECT_EQ(again.at(name), files.at(name)) << name;
+  }
 }
 
 TEST_F(SaveTest, ARunningTimedEffectIsLeftOutOfTheSaveButNotOutOfTheGame) {
@@ -214,6 +219,24 @@ TEST_F(SaveTest, AValueThatIsNoTextCostsThatVariableAlone) {
   EXPECT_NE(Shared().patronName.Value(), name);
   EXPECT_THAT(log.warnings,
               testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("atoms_save.json: atomData["))));
+}
+
+TEST_F(SaveTest, ASavedNameKeepsOnlyWhatTheNameFieldWouldHaveTaken) {
+  const auto good = Save();
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(100000, 'A'), std::string(15, 'A')},
+      {"\u202EsutsuguA", "sutsuguA"},
+      {"\u202E\u0085", Shared().patronName.Initial()},
+  };
+  for (const auto& [saved, kept] : cases) {
+    auto files = good;
+    const std::regex entry(R"re(("atomName": "patronName",\s*"typeName": "string",\s*"value": )"[^"]*")re");
+    files["atoms_save.json"] = std::regex_replace(files["atoms_save.json"], entry, "$01\"" + saved + '"');
+    log.warnings.clear();
+    ContinueFrom(files);
+    EXPECT_EQ(Shared().patronName.Value(), kept);
+    EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("patronName")));
+  }
 }
 
 TEST_F(SaveTest, ASecuredRegionThatAnEventSetBackStaysSecured) {

@@ -41,6 +41,15 @@ TEST_F(WorldEntriesTest, WhatIsRebuiltWorksAndWritesTheSameEntry) {
   EXPECT_EQ(At("Andes").LabUpgradeCost(), 30000);
 }
 
+TEST_F(WorldEntriesTest, ARouteMayCrossOneSeaOnTwoOfItsLegs) {
+  BuildLab("Andes");
+  const std::string route =
+      "PrefabType:Route\nRegionId:Andes\nAndes\nSouth Pacific\nAustralasia\nSouth Pacific\n"
+      "North Atlantic\nGreat North\n";
+  EXPECT_EQ(EntryOf(Rebuild<Route>(route)), route);
+  EXPECT_EQ(shared.routeCount.Value(), 1);
+}
+
 TEST_F(WorldEntriesTest, ProductionIsReadWithEitherDecimalSeparator) {
   const std::vector<std::pair<std::string, float>> readings{
       {"1,5", 1.5F}, {"2.500", 2.5F}, {"NaN", 0.5F}, {"1e99", 0.5F}, {"", 0.5F}};

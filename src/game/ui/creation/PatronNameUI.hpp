@@ -4,6 +4,7 @@
 
 #include "engine/motion/TweenAnimation.hpp"
 #include "engine/ui/TextInput.hpp"
+#include "game/chairman/ChairmanName.hpp"
 #include "game/sound/SFXSingle.hpp"
 #include "game/state/GameComponent.hpp"
 
@@ -12,7 +13,7 @@ namespace game {
 // Takes down the chairman's name, without which the game cannot start. It is ready for typing from the first.
 class PatronNameUI final : public GameComponent {
  public:
-  static constexpr std::size_t characterLimit = 15;
+  static constexpr std::size_t characterLimit = chairmanNameLimit;
 
   struct View {
     engine::TextInput& input;
@@ -23,7 +24,8 @@ class PatronNameUI final : public GameComponent {
     engine::Button& startButton;
   };
 
-  PatronNameUI(Object& owner, const View& view) : GameComponent(owner), view(view) {}
+  // Takes only what the name may hold and every font of the game can draw.
+  PatronNameUI(Object& owner, const View& view);
 
   void OnValueChanged(const std::string& name);
   void OnEditStart() { view.panelTween.PlayForward(); }

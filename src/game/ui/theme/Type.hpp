@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/ui/theme/Palette.hpp"
 
 namespace game {
@@ -34,6 +36,12 @@ struct Type {
 namespace type {
 
 inline constexpr std::string_view displayFont = "BebasNeue-Bold.otf";
+inline constexpr std::string_view proseFont = "Lato-Regular.ttf";
+inline constexpr std::string_view asideFont = "Lato-Italic.ttf";
+inline constexpr std::string_view strongFont = "Lato-Bold.ttf";
+
+// Every font that the game bundles.
+inline constexpr std::array bundledFonts{displayFont, proseFont, asideFont, strongFont};
 
 // Poster capitals.
 inline constexpr Type hero{displayFont, 152, 96, false, 1};
@@ -46,11 +54,11 @@ inline constexpr Type smallLabel{displayFont, 32, 26, false, 1};
 inline constexpr Type caption{displayFont, 32, 22, false, 1};
 
 // Prose.
-inline constexpr Type body{"Lato-Regular.ttf", 32, 30, true};
-inline constexpr Type aside{"Lato-Italic.ttf", 32, 30, true};
-inline constexpr Type line{"Lato-Regular.ttf", 32, 30};
-inline constexpr Type strong{"Lato-Bold.ttf", 32, 30};
-inline constexpr Type entry{"Lato-Bold.ttf", 48, 32};
+inline constexpr Type body{proseFont, 32, 30, true};
+inline constexpr Type aside{asideFont, 32, 30, true};
+inline constexpr Type line{proseFont, 32, 30};
+inline constexpr Type strong{strongFont, 32, 30};
+inline constexpr Type entry{strongFont, 48, 32};
 
 }  // namespace type
 }  // namespace game

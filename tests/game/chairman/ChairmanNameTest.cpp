@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "game/chairman/ChairmanName.hpp"
+
+namespace game {
+namespace {
+
+TEST(ChairmanName, KeepsWhatMayStandInANameUpToTheLimit) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Augustus", "Augustus"},
+      {"Núria Muñoz-Güell", "Núria Muñoz-Güe"},
+      {"Paral·lel", "Paral·lel"},
+      {"\u202EsutsuguA", "sutsuguA"},
+      {"Don\u2067 Vito\u200E", "Don Vito"},
+      {"A\tB\nC\u0085D\u009F", "ABCD"},
+      {std::string(100000, 'x'), std::string(15, 'x')},
+      {"\u202E\u0007", ""},
+      {"Ana\xFF", "Ana\uFFFD"},
+  };
+  for (const auto& [saved, kept] : cases) {
+    EXPECT_EQ(KeptName(saved), kept) << saved.substr(0, 20);
+  }
+}
+
+}  // namespace
+}  // namespace game
