@@ -7,6 +7,7 @@
 #include "game/content/EnumNames.hpp"
 #include "game/content/EventLibrary.hpp"
 #include "game/content/PassiveEffectLibrary.hpp"
+#include "game/events/ResponseRules.hpp"
 #include "game/world/WorldFile.hpp"
 
 namespace tools {
@@ -89,9 +90,7 @@ void CheckWritersRules(const ChairmanEvent& event) {
 }
 
 bool CanBeRefused(const game::EventResponse& response) {
-  const auto refusable = {Parameter::LOYALTY, Parameter::DEMAND, Parameter::AFFINITY_MOBSTER,
-                          Parameter::AFFINITY_SCHEMER, Parameter::AFFINITY_SUBTERFUGE};
-  return std::ranges::any_of(refusable, [&](Parameter parameter) { return response.HasEffect(parameter); });
+  return std::ranges::any_of(response.effects, game::CanRefuse, &game::ResponseEffect::parameter);
 }
 
 bool PassesEveryFilter(const ChairmanEvent& event) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/ui/ScrollView.hpp"
 #include "game/content/EventLibrary.hpp"
 #include "game/state/Languages.hpp"
 #include "game/ui/event_dialog/EventPanelUI.hpp"
+#include "game/ui/event_dialog/EventPredictionUI.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Region.hpp"
 #include "support/LogRecorder.hpp"
@@ -69,6 +72,34 @@ TEST_F(EventPanelUITest, OneTapPredictsAndOnlyASecondOnTheSameResponseApplies) {
   game.Tap("Response 2");
   EXPECT_EQ(shared.currentMoney.Value(), 700);
   EXPECT_FALSE(panel.Owner().IsShown());
+}
+
+TEST_F(EventPanelUITest, EachKindWithACounterPredictsOnItsOwn) {
+  const std::pair<ChairmanEvent::Parameter, FloatEvent Shared::*> predicted[] = {
+      {MONEY, &Shared::moneyPrediction},
+      {LOYALTY, &Shared::loyaltyPrediction},
+      {CONTROL, &Shared::controlPrediction},
+      {DEMAND, &Shared::demandPrediction},
+      {SEVERITY_POLICE, &Shared::policeSeverityPrediction},
+      {SEVERITY_CARTEL, &Shared::cartelSeverityPrediction},
+      {AFFINITY_MOBSTER, &Shared::affinityMobsterPrediction},
+      {AFFINITY_SCHEMER, &Shared::affinitySchemerPrediction},
+      {AFFINITY_SUBTERFUGE, &Shared::affinitySubterfugePrediction},
+  };
+  std::map<FloatEvent*, float> raised;
+  std::vector<core::Subscription> listening;
+  for (const auto& [kind, prediction] : predicted) {
+    FloatEvent& event = shared.*prediction;
+    listening.push_back(event.Subscribe([&raised, &event](float value) { raised[&event] = value; }));
+  }
+  auto& predictions = game.Find<EventPredictionUI>();
+  for (const auto& [kind, prediction] : predicted) {
+    raised.clear();
+    predictions.UpdatePredictionsUI({"", {{DESTROY_LAB, 1}, {kind, -0.5F}, {kind, 9}}});
+    for (const auto& [other, otherPrediction] : predicted) {
+      EXPECT_EQ(raised.at(&(shared.*otherPrediction)), other == kind ? -0.5F : 0) << static_cast<int>(kind);
+    }
+  }
 }
 
 TEST_F(EventPanelUITest, TheFirstResponseIsOfferedOnlyWhenAllAreRefused) {
