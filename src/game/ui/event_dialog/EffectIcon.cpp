@@ -36,7 +36,7 @@ void EffectIcon::Show(const ResponseEffect& effect, const PassiveEffectLibrary& 
   const EffectLook look = LookOfEffect(change.parameter);
   picture.picture = tile.LoadIcon(look.icon);
   picture.color = look.color;
-  sign.Set(change.value > 0 ? "+" : "-");
+  sign.Set(change.value > 0 ? "+" : "\u2212");  // A true minus, as wide and as heavy as the plus.
   passiveBadge->SetActive(passive);
 }
 

@@ -120,7 +120,7 @@ TEST_F(EventPanelUITest, APassiveEffectShowsTheDirectionOfItsChange) {
   for (float index = 0; const PassiveEffectData& passive : passives.indexedEffects) {
     panel.DisplayEvent(In("Andes", EventWith({{{PASSIVE_EFFECT, index++}}})));
     EXPECT_EQ(panel.Owner().Find("Effect")->GetAllBelow<engine::Text>().at(0)->Value(),
-              passive.effectValue > 0 ? "+" : "-");
+              passive.effectValue > 0 ? "+" : "\u2212");
   }
 }
 
