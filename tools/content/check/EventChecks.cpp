@@ -139,8 +139,8 @@ void CheckEvents(const core::Path& assets) {
     }
   }
   CheckRegions(resources);
-  for (const Nature nature : {Nature::POLICE, Nature::CARTEL, Nature::GENERAL}) {
-    CheckAnEventCanAlwaysBeDrawn(nature);
+  for (std::size_t nature = 0; nature < game::NamesOf(Nature{}).size(); ++nature) {
+    CheckAnEventCanAlwaysBeDrawn(static_cast<Nature>(nature));
   }
 }
 
