@@ -70,21 +70,21 @@ void ChangeControl(const EffectTarget& target, float change) {
   target.region.ChangeControl(Scaled(change, shared.eventControlProfitMult, shared.eventControlCostMult));
 }
 
-void ChangePoliceSeverity(const EffectTarget& target, float change) {
-  const Shared& shared = target.shared;
+// For a severity, a rise is the cost and a fall the profit.
+template <float Region::*severity, float Region::*lowest, FloatVariable Shared::*ifRising,
+          FloatVariable Shared::*ifFalling>
+void ChangeSeverity(const EffectTarget& target, float change) {
   Region& region = target.region;
-  MoveWithin(region.policeSeverity,
-             Scaled(change, shared.eventPoliceSeverityCostMult, shared.eventPoliceSeverityProfitMult),
-             region.minPoliceSeverity, 1);
+  MoveWithin(region.*severity, Scaled(change, target.shared.*ifRising, target.shared.*ifFalling),
+             region.*lowest, 1);
 }
 
-void ChangeCartelSeverity(const EffectTarget& target, float change) {
-  const Shared& shared = target.shared;
-  Region& region = target.region;
-  MoveWithin(region.cartelSeverity,
-             Scaled(change, shared.eventCartelSeverityCostMult, shared.eventCartelSeverityProfitMult),
-             region.minCartelSeverity, 1);
-}
+constexpr auto ChangePoliceSeverity =
+    ChangeSeverity<&Region::policeSeverity, &Region::minPoliceSeverity, &Shared::eventPoliceSeverityCostMult,
+                   &Shared::eventPoliceSeverityProfitMult>;
+constexpr auto ChangeCartelSeverity =
+    ChangeSeverity<&Region::cartelSeverity, &Region::minCartelSeverity, &Shared::eventCartelSeverityCostMult,
+                   &Shared::eventCartelSeverityProfitMult>;
 
 template <Personality personality>
 void ChangeTokensOf(const EffectTarget& target, float change) {
