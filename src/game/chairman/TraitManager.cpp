@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/chairman/Currency.hpp"
+#include "game/content/EnumNames.hpp"
 #include "game/content/TraitLibrary.hpp"
 
 namespace game {
@@ -47,6 +48,12 @@ constexpr auto traitTargets = [] {
       {SCHEMER_SPECIAL_OPTION_FREE, &Shared::schemerSpecialOptionFree},
   });
 }();
+
+static_assert(EveryNamed<ChairmanTraitEffect::Parameter>([](ChairmanTraitEffect::Parameter parameter) {
+                return parameter == ChairmanTraitEffect::Parameter::NONE ||
+                       std::ranges::count(traitTargets, parameter, &TraitTarget::parameter) > 0;
+              }),
+              "every trait parameter but NONE needs a target above");
 
 void AddToTargets(Shared& shared, ChairmanTraitEffect::Parameter parameter, float amount) {
   for (const TraitTarget& target : traitTargets) {

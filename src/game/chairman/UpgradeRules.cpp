@@ -1,11 +1,13 @@
 #include "game/chairman/UpgradeRules.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <variant>
 
 #include "core/Math.hpp"
 #include "game/chairman/Currency.hpp"
+#include "game/content/EnumNames.hpp"
 
 namespace game {
 namespace {
@@ -28,6 +30,51 @@ constexpr auto upgradeTargets = [] {
       {ENABLE_REROUTING, &Shared::enableRerouting},
   });
 }();
+
+// Carried by content, but nothing acts on them.
+constexpr auto inertParameters = [] {
+  using enum UpgradeEffect::Parameter;
+  return std::to_array({
+      NONE,
+      LAB_COST,
+      ROUTE_COST,
+      ENABLE_AIR_ROUTES,
+      AFFINITY_MOBSTER,
+      AFFINITY_SUBTERFUGE,
+      AFFINITY_SCHEMER,
+      PERSONALITY_MOBSTER,
+      PERSONALITY_SUBTERFUGE,
+      PERSONALITY_SCHEMER,
+      CAPTURE_PROGRESS,
+      SEVERITY_P_GAIN_PER_TICK,
+      SEVERITY_P_LOSS_PER_TICK,
+      SEVERITY_C_GAIN_PER_TICK,
+      SEVERITY_C_LOSS_PER_TICK,
+      MARKET_CONTROL_GAIN_PER_TICK,
+      MARKET_CONTROL_LOSS_PER_TICK,
+      CAPTURE_GAIN_PER_TICK,
+      CAPTURE_LOSS_AMOUNT,
+      LOYALTY_LOSS_THRESHOLD,
+      LOYALTY_LOSS_PER_TICK,
+      EVENT_MONEY_COST,
+      EVENT_MONEY_PROFIT,
+      EVENT_LOYALTY_COST,
+      EVENT_LOYALTY_PROFIT,
+      EVENT_MARKET_CONTROL_COST,
+      EVENT_MARKET_CONTROL_PROFIT,
+      EVENT_P_SEVERITY_COST,
+      EVENT_P_SEVERITY_PROFIT,
+      EVENT_C_SEVERITY_COST,
+      EVENT_C_SEVERITY_PROFIT,
+  });
+}();
+
+static_assert(EveryNamed<UpgradeEffect::Parameter>([](UpgradeEffect::Parameter parameter) {
+                return std::ranges::count(upgradeTargets, parameter, &UpgradeTarget::parameter) +
+                           std::ranges::count(inertParameters, parameter) ==
+                       1;
+              }),
+              "every upgrade parameter needs one target above, or a place among the inert ones");
 
 // Calls `act` with the variable and the value of each effect that acts on anything.
 void ForEachTarget(Shared& shared, const Upgrade& upgrade, auto act) {

@@ -16,13 +16,19 @@ using enum ChairmanEvent::EventNature;
 constexpr float generalEventWeight = 0.5F;
 
 // A passive effect that ends can leave a severity below zero, which even the mildest event would exceed.
+// Every nature has its case and there is no default, so a nature added without a severity stops the build.
 float SeverityOf(const Region& region, ChairmanEvent::EventNature nature) {
   const float police = std::max(region.policeSeverity, 0.0F);
   const float cartel = std::max(region.cartelSeverity, 0.0F);
-  if (nature == GENERAL) {
-    return (police + cartel) / 2;
+  switch (nature) {
+    case POLICE:
+      return police;
+    case CARTEL:
+      return cartel;
+    case GENERAL:
+      break;
   }
-  return nature == POLICE ? police : cartel;
+  return (police + cartel) / 2;
 }
 
 void KeepIf(EventList& events, auto suits) {

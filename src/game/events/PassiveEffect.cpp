@@ -47,6 +47,8 @@ float* PassiveEffect::ChangedValue() const {
     return nullptr;
   }
   switch (effect) {
+    case Effect::NONE:
+      return nullptr;
     case Effect::LAB_PRODUCTION:
       return targetLab ? &targetLab->bonusProduction : nullptr;
     case Effect::POLICE_SEVERITY:
@@ -55,9 +57,8 @@ float* PassiveEffect::ChangedValue() const {
       return &target->cartelSeverity;
     case Effect::DEMAND:
       return &target->localDemand;
-    default:
-      return nullptr;
   }
+  return nullptr;
 }
 
 }  // namespace game

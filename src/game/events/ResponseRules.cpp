@@ -23,18 +23,6 @@ float SpecialOptionFree(const Shared& shared, Personality personality) {
   return (shared.*flags.at(static_cast<std::size_t>(personality))).Value();
 }
 
-bool CanBear(const ResponseEffect& effect, const Region& region, Shared& shared) {
-  if (const Personality personality = TokenPersonality(effect.parameter); personality != Personality::NONE) {
-    return effect.value >= 0 || SpecialOptionFree(shared, personality) != 0 ||
-           AffinityOf(shared, personality).Value() + effect.value >= 0;
-  }
-  if (effect.parameter == DEMAND) {
-    const float demand = region.localDemand + effect.value;
-    return demand >= lowestDemand && demand <= highestDemand;
-  }
-  return effect.parameter != LOYALTY || shared.loyalty.Value() + effect.value >= 0;
-}
-
 float Scaled(float change, const FloatVariable& ifRising, const FloatVariable& ifFalling) {
   return change * (change > 0 ? ifRising : ifFalling).Value();
 }
@@ -43,7 +31,19 @@ void MoveWithin(float& value, float change, float lowest, float highest) {
   value = std::max(std::min(value + change, highest), lowest);
 }
 
-void ChangeTokens(Shared& shared, Personality personality, float change) {
+// Where an effect lands.
+struct EffectTarget {
+  Region& region;
+  Shared& shared;
+  const PassiveEffectLibrary& effectLibrary;
+};
+
+bool CanBearTokens(Personality personality, float change, Shared& shared) {
+  return change >= 0 || SpecialOptionFree(shared, personality) != 0 ||
+         AffinityOf(shared, personality).Value() + change >= 0;
+}
+
+void ChangeTokens(Personality personality, float change, Shared& shared) {
   if (change < 0 && SpecialOptionFree(shared, personality) == 1) {
     return;
   }
@@ -51,67 +51,136 @@ void ChangeTokens(Shared& shared, Personality personality, float change) {
   tokens.Set(std::max(tokens.Value() + change, 0.0F));
 }
 
-void ChangeDemand(Region& region, const Shared& shared, float change) {
-  const auto& modifier = change > 0 ? shared.eventDemandProfitModifier : shared.eventDemandCostModifier;
-  MoveWithin(region.localDemand, change + modifier.Value(), lowestDemand, highestDemand);
+void ChangeMoney(const EffectTarget& target, float change) {
+  Shared& shared = target.shared;
+  shared.currentMoney.Add(Scaled(change, shared.eventMoneyProfitMult, shared.eventMoneyCostMult));
 }
 
-void ChangeProduction(Laboratory* lab, float change) {
-  if (lab != nullptr) {
+void ChangeLoyalty(const EffectTarget& target, float change) {
+  Shared& shared = target.shared;
+  AddLoyalty(shared, Scaled(change, shared.eventLoyaltyProfitMult, shared.eventLoyaltyCostMult));
+}
+
+bool CanBearLoyalty(const Region& /*region*/, Shared& shared, float change) {
+  return shared.loyalty.Value() + change >= 0;
+}
+
+void ChangeControl(const EffectTarget& target, float change) {
+  const Shared& shared = target.shared;
+  target.region.ChangeControl(Scaled(change, shared.eventControlProfitMult, shared.eventControlCostMult));
+}
+
+// For a severity, a rise is the cost and a fall the profit.
+template <float Region::*severity, float Region::*lowest, FloatVariable Shared::*ifRising,
+          FloatVariable Shared::*ifFalling>
+void ChangeSeverity(const EffectTarget& target, float change) {
+  Region& region = target.region;
+  MoveWithin(region.*severity, Scaled(change, target.shared.*ifRising, target.shared.*ifFalling),
+             region.*lowest, 1);
+}
+
+constexpr auto ChangePoliceSeverity =
+    ChangeSeverity<&Region::policeSeverity, &Region::minPoliceSeverity, &Shared::eventPoliceSeverityCostMult,
+                   &Shared::eventPoliceSeverityProfitMult>;
+constexpr auto ChangeCartelSeverity =
+    ChangeSeverity<&Region::cartelSeverity, &Region::minCartelSeverity, &Shared::eventCartelSeverityCostMult,
+                   &Shared::eventCartelSeverityProfitMult>;
+
+template <Personality personality>
+void ChangeTokensOf(const EffectTarget& target, float change) {
+  ChangeTokens(personality, change, target.shared);
+}
+
+template <Personality personality>
+bool CanBearTokensOf(const Region& /*region*/, Shared& shared, float change) {
+  return CanBearTokens(personality, change, shared);
+}
+
+void DestroyLastRoute(const EffectTarget& target, float /*value*/) {
+  if (Laboratory* lab = target.region.regionLab) {
+    lab->RemoveLastRoute(false);
+  }
+}
+
+void DestroyLaboratory(const EffectTarget& target, float /*value*/) {
+  target.region.RemoveLaboratory(false);
+}
+
+void ChangeProduction(const EffectTarget& target, float change) {
+  if (Laboratory* lab = target.region.regionLab) {
     lab->baseProduction += change;
     lab->upgradeLevel += core::FloorToInt(change / Laboratory::productionPerUpgrade);
   }
 }
 
-void DestroyLastRoute(Laboratory* lab) {
-  if (lab != nullptr) {
-    lab->RemoveLastRoute(false);
+void ChangeDemand(const EffectTarget& target, float change) {
+  const Shared& shared = target.shared;
+  const auto& modifier = change > 0 ? shared.eventDemandProfitModifier : shared.eventDemandCostModifier;
+  MoveWithin(target.region.localDemand, change + modifier.Value(), lowestDemand, highestDemand);
+}
+
+bool CanBearDemand(const Region& region, Shared& /*shared*/, float change) {
+  const float demand = region.localDemand + change;
+  return demand >= lowestDemand && demand <= highestDemand;
+}
+
+void StartPassiveEffect(const EffectTarget& target, float index) {
+  if (const PassiveEffectData* data = target.effectLibrary.GetEffect(index)) {
+    target.region.Owner().Add<PassiveEffect>().Init(*data);
   }
 }
 
-void StartPassiveEffect(Region& region, const PassiveEffectData* data) {
-  if (data != nullptr) {
-    region.Owner().Add<PassiveEffect>().Init(*data);
-  }
-}
+// What one kind of effect does, if anything, and what can stop the player from choosing it. A kind without a
+// refusal is always borne: money, for one, never stands in the way, since debt is allowed.
+struct EffectRule {
+  void (*apply)(const EffectTarget& target, float value) = nullptr;
+  bool (*canBear)(const Region& region, Shared& shared, float value) = nullptr;
+};
 
-void ApplyEffect(const ResponseEffect& effect, Region& region, Shared& shared,
-                 const PassiveEffectLibrary& effectLibrary) {
-  const float value = effect.value;
-  switch (effect.parameter) {
+// Every kind has its case and there is no default, so a kind added without a rule stops the build here.
+EffectRule RuleOf(ChairmanEvent::Parameter kind) {
+  constexpr Personality mobster = Personality::MOBSTER;
+  constexpr Personality schemer = Personality::SCHEMER;
+  constexpr Personality subterfuge = Personality::SUBTERFUGE;
+  switch (kind) {
+    case NONE:
+    case PERSONALITY_MOBSTER:
+    case PERSONALITY_SCHEMER:
+    case PERSONALITY_SUBTERFUGE:
+      return {};
     case MONEY:
-      return shared.currentMoney.Add(Scaled(value, shared.eventMoneyProfitMult, shared.eventMoneyCostMult));
+      return {ChangeMoney};
     case LOYALTY:
-      return AddLoyalty(shared, Scaled(value, shared.eventLoyaltyProfitMult, shared.eventLoyaltyCostMult));
+      return {ChangeLoyalty, CanBearLoyalty};
     case CONTROL:
-      return region.ChangeControl(Scaled(value, shared.eventControlProfitMult, shared.eventControlCostMult));
+      return {ChangeControl};
     case SEVERITY_POLICE:
-      return MoveWithin(
-          region.policeSeverity,
-          Scaled(value, shared.eventPoliceSeverityCostMult, shared.eventPoliceSeverityProfitMult),
-          region.minPoliceSeverity, 1);
+      return {ChangePoliceSeverity};
     case SEVERITY_CARTEL:
-      return MoveWithin(
-          region.cartelSeverity,
-          Scaled(value, shared.eventCartelSeverityCostMult, shared.eventCartelSeverityProfitMult),
-          region.minCartelSeverity, 1);
+      return {ChangeCartelSeverity};
     case AFFINITY_MOBSTER:
+      return {ChangeTokensOf<mobster>, CanBearTokensOf<mobster>};
     case AFFINITY_SCHEMER:
+      return {ChangeTokensOf<schemer>, CanBearTokensOf<schemer>};
     case AFFINITY_SUBTERFUGE:
-      return ChangeTokens(shared, TokenPersonality(effect.parameter), value);
+      return {ChangeTokensOf<subterfuge>, CanBearTokensOf<subterfuge>};
     case DESTROY_ROUTE:
-      return DestroyLastRoute(region.regionLab);
+      return {DestroyLastRoute};
     case DESTROY_LAB:
-      return region.RemoveLaboratory(false);
+      return {DestroyLaboratory};
     case PRODUCTION:
-      return ChangeProduction(region.regionLab, value);
+      return {ChangeProduction};
     case DEMAND:
-      return ChangeDemand(region, shared, value);
+      return {ChangeDemand, CanBearDemand};
     case PASSIVE_EFFECT:
-      return StartPassiveEffect(region, effectLibrary.GetEffect(value));
-    default:
-      return;
+      return {StartPassiveEffect};
   }
+  return {};  // A number without a name does nothing.
+}
+
+bool CanBear(const ResponseEffect& effect, const Region& region, Shared& shared) {
+  const EffectRule rule = RuleOf(effect.parameter);
+  return rule.canBear == nullptr || rule.canBear(region, shared, effect.value);
 }
 
 }  // namespace
@@ -135,10 +204,17 @@ bool IsOffered(const ChairmanEvent& event, int index, const Region& region, Shar
          (index == 0 && std::ranges::none_of(shown, canChoose));
 }
 
+bool CanRefuse(ChairmanEvent::Parameter kind) {
+  return RuleOf(kind).canBear != nullptr;
+}
+
 void ApplyResponse(const EventResponse& response, Region& region, Shared& shared,
                    const PassiveEffectLibrary& effectLibrary) {
+  const EffectTarget target{region, shared, effectLibrary};
   for (const ResponseEffect& effect : response.effects) {
-    ApplyEffect(effect, region, shared, effectLibrary);
+    if (const EffectRule rule = RuleOf(effect.parameter); rule.apply != nullptr) {
+      rule.apply(target, effect.value);
+    }
   }
 }
 

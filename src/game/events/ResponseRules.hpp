@@ -11,6 +11,9 @@ namespace game {
 // Whose tokens an effect gives or takes; NONE for every other kind of effect.
 Personality TokenPersonality(ChairmanEvent::Parameter parameter);
 
+// Whether an effect of this kind can ever keep the player from choosing its response.
+bool CanRefuse(ChairmanEvent::Parameter kind);
+
 // Whether the player can bear a response's loyalty, demand and token effects, going by their raw values.
 // Money never stands in the way: debt is allowed.
 bool CanChoose(const EventResponse& response, const Region& region, Shared& shared);

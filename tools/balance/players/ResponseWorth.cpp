@@ -31,6 +31,7 @@ float MoneyWorth(const Board& board, float change) {
                                         loyaltyLost(board.Money()) - loyaltyLost(board.Money() + change));
 }
 
+// Every kind has its case and there is no default, so a kind added without a worth stops the build here.
 float EffectWorth(const game::ResponseEffect& effect, const game::Region& region, const Board& board) {
   switch (effect.parameter) {
     using enum game::ChairmanEvent::Parameter;
@@ -55,9 +56,14 @@ float EffectWorth(const game::ResponseEffect& effect, const game::Region& region
       return lostRouteWorth;
     case DESTROY_LAB:
       return lostLaboratoryWorth;
-    default:
+    case NONE:
+    case PERSONALITY_MOBSTER:
+    case PERSONALITY_SCHEMER:
+    case PERSONALITY_SUBTERFUGE:
+    case PASSIVE_EFFECT:
       return 0;
   }
+  return 0;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/content/EnumNames.hpp"
 #include "game/content/EventLibrary.hpp"
 #include "game/content/PassiveEffectLibrary.hpp"
+#include "game/events/ResponseRules.hpp"
 #include "game/world/WorldFile.hpp"
 
 namespace tools {
@@ -110,9 +111,7 @@ void CheckWritersRules(const ChairmanEvent& event) {
 }
 
 bool CanBeRefused(const game::EventResponse& response) {
-  const auto refusable = {Parameter::LOYALTY, Parameter::DEMAND, Parameter::AFFINITY_MOBSTER,
-                          Parameter::AFFINITY_SCHEMER, Parameter::AFFINITY_SUBTERFUGE};
-  return std::ranges::any_of(refusable, [&](Parameter parameter) { return response.HasEffect(parameter); });
+  return std::ranges::any_of(response.effects, game::CanRefuse, &game::ResponseEffect::parameter);
 }
 
 bool PassesEveryFilter(const ChairmanEvent& event) {
@@ -163,8 +162,8 @@ void CheckEvents(const core::Path& assets) {
   }
   CheckForegroundsAreNotOverused(events);
   CheckRegions(resources);
-  for (const Nature nature : {Nature::POLICE, Nature::CARTEL, Nature::GENERAL}) {
-    CheckAnEventCanAlwaysBeDrawn(nature);
+  for (std::size_t nature = 0; nature < game::NamesOf(Nature{}).size(); ++nature) {
+    CheckAnEventCanAlwaysBeDrawn(static_cast<Nature>(nature));
   }
 }
 

@@ -19,9 +19,11 @@ EffectIcon BuildEffectTile(Ui face, float right) {
   engine::Image& picture = tile.Icon("", place::Top(0, 8, 50, 50));
   engine::Text& sign = tile.Label(place::Bottom(0, -17, 66, 72), type::title.Centered());
 
-  const Ui badge = tile.Group("Passive", place::TopRight(-4, -6, 34, 34));
-  badge.Icon("disc", place::Fill(), palette::cream);
-  badge.Icon("effect_passive", place::Fill(4), palette::ink);
+  // Inside the response's face, which clips, and ringed in ink to stand apart from the icon below.
+  const Ui badge = tile.Group("Passive", place::TopRight(-4, 0, 36, 36));
+  badge.Icon("disc", place::Fill(), palette::ink);
+  badge.Icon("disc", place::Fill(3), palette::cream);
+  badge.Icon("effect_passive", place::Fill(7), palette::ink);
   return {tile, picture, sign, badge};
 }
 

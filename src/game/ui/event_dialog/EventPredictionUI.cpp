@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
+#include "game/content/EnumNames.hpp"
+#include "game/ui/event_dialog/EffectLook.hpp"
+
 namespace game {
 
 void EventPredictionUI::UpdatePredictionsUI(const EventResponse& response) {
-  using enum ChairmanEvent::Parameter;
-  PredictChange(response, shared.moneyPrediction, MONEY);
-  PredictChange(response, shared.loyaltyPrediction, LOYALTY);
-  PredictChange(response, shared.controlPrediction, CONTROL);
-  PredictChange(response, shared.demandPrediction, DEMAND);
-  PredictChange(response, shared.policeSeverityPrediction, SEVERITY_POLICE);
-  PredictChange(response, shared.cartelSeverityPrediction, SEVERITY_CARTEL);
-  PredictChange(response, shared.affinityMobsterPrediction, AFFINITY_MOBSTER);
-  PredictChange(response, shared.affinitySchemerPrediction, AFFINITY_SCHEMER);
-  PredictChange(response, shared.affinitySubterfugePrediction, AFFINITY_SUBTERFUGE);
+  for (std::size_t number = 0; number < NamesOf(ChairmanEvent::Parameter{}).size(); ++number) {
+    const auto kind = static_cast<ChairmanEvent::Parameter>(number);
+    if (FloatEvent Shared::*const prediction = LookOfEffect(kind).prediction) {
+      PredictChange(response, shared.*prediction, kind);
+    }
+  }
 }
 
 void EventPredictionUI::PredictChange(const EventResponse& response, FloatEvent& boundEvent,

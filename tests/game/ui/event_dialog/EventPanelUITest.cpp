@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/ui/ScrollView.hpp"
 #include "game/content/EventLibrary.hpp"
 #include "game/state/Languages.hpp"
 #include "game/state/Navigation.hpp"
 #include "game/ui/event_dialog/EventPanelUI.hpp"
+#include "game/ui/event_dialog/EventPredictionUI.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Region.hpp"
 #include "support/LogRecorder.hpp"
@@ -82,6 +85,34 @@ TEST_F(EventPanelUITest, TheDialogLeavesTheEventLevelOnlyWhenItCloses) {
   EXPECT_EQ(shared.navigationRoute.Value(), navigation::gameplay);
 }
 
+TEST_F(EventPanelUITest, EachKindWithACounterPredictsOnItsOwn) {
+  const std::pair<ChairmanEvent::Parameter, FloatEvent Shared::*> predicted[] = {
+      {MONEY, &Shared::moneyPrediction},
+      {LOYALTY, &Shared::loyaltyPrediction},
+      {CONTROL, &Shared::controlPrediction},
+      {DEMAND, &Shared::demandPrediction},
+      {SEVERITY_POLICE, &Shared::policeSeverityPrediction},
+      {SEVERITY_CARTEL, &Shared::cartelSeverityPrediction},
+      {AFFINITY_MOBSTER, &Shared::affinityMobsterPrediction},
+      {AFFINITY_SCHEMER, &Shared::affinitySchemerPrediction},
+      {AFFINITY_SUBTERFUGE, &Shared::affinitySubterfugePrediction},
+  };
+  std::map<FloatEvent*, float> raised;
+  std::vector<core::Subscription> listening;
+  for (const auto& [kind, prediction] : predicted) {
+    FloatEvent& event = shared.*prediction;
+    listening.push_back(event.Subscribe([&raised, &event](float value) { raised[&event] = value; }));
+  }
+  auto& predictions = game.Find<EventPredictionUI>();
+  for (const auto& [kind, prediction] : predicted) {
+    raised.clear();
+    predictions.UpdatePredictionsUI({"", {{DESTROY_LAB, 1}, {kind, -0.5F}, {kind, 9}}});
+    for (const auto& [other, otherPrediction] : predicted) {
+      EXPECT_EQ(raised.at(&(shared.*otherPrediction)), other == kind ? -0.5F : 0) << static_cast<int>(kind);
+    }
+  }
+}
+
 TEST_F(EventPanelUITest, TheFirstResponseIsOfferedOnlyWhenAllAreRefused) {
   const std::vector<ResponseEffect> tooDear{{AFFINITY_MOBSTER, -50}};
   Open(EventWith({tooDear, tooDear, {}}));
@@ -100,7 +131,7 @@ TEST_F(EventPanelUITest, APassiveEffectShowsTheDirectionOfItsChange) {
   for (float index = 0; const PassiveEffectData& passive : passives.indexedEffects) {
     panel.DisplayEvent(In("Andes", EventWith({{{PASSIVE_EFFECT, index++}}})));
     EXPECT_EQ(panel.Owner().Find("Effect")->GetAllBelow<engine::Text>().at(0)->Value(),
-              passive.effectValue > 0 ? "+" : "-");
+              passive.effectValue > 0 ? "+" : "\u2212");
   }
 }
 
