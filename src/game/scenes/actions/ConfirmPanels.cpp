@@ -22,12 +22,9 @@ struct BillDialog {
     return panel;
   }
 
-  // Moves the page aside, and the darkness under the region panel, so that both can be read.
+  // Moves the page aside, so that the region panel behind it, dimmed like all else, can still be read.
   const BillDialog& BesideRegionPanel() const {
     dialog.page->placement.position.x = -metric::regionPanelWidth / 2;
-    dialog->Get<engine::Fill>()->color = palette::clear;
-    dialog.OnLayer("Map Shade", Layer::RouteBuilder).Scrim("Scrim");
-    dialog.Line(place::BottomEdge(0, metric::barHeight), palette::scrim);
     return *this;
   }
 

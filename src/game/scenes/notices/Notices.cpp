@@ -5,20 +5,24 @@
 #include "game/ui/notices/CaptureWarningUI.hpp"
 #include "game/ui/notices/NotorietyReportToastUI.hpp"
 #include "game/ui/notices/ToastManager.hpp"
+#include "game/ui/notices/ToastSlot.hpp"
 #include "game/ui/theme/BarUi.hpp"
 #include "game/ui/theme/Shapes.hpp"
 
 namespace game {
 namespace {
 
-// Touches pass through a toast, since it comes unasked over whatever the player is doing. It hangs
-// under the top bar, where no screen has anything that must be read.
-void BuildToasts(Ui layer) {
+// Touches pass through a toast, since it comes unasked over whatever the player is doing. It stands just
+// above the bottom bar, over the sea south of the map, where no screen keeps anything that must be read.
+void BuildToasts(Ui layer, const GameplayLayers& layers) {
   constexpr float cut = metric::controlCut;
   constexpr float badgeWidth = 84;
-  const Ui toast = layer.Group("Toast", place::Top(-200, metric::barHeight + 6, 560, 72));
+  constexpr float aboveBar = 16;
+  // A little narrower than the gap between the abilities and the region panel.
+  const Ui toast = layer.Group("Toast", place::Bottom(80, metric::barHeight + aboveBar, 540, 80));
   toast.Add<CutShape>(palette::paper, cut).castsShadow = true;
-  toast.EntersFrom({0, 40});
+  toast.EntersFrom({0, -40});
+  toast.Add<ToastSlot>(ToastSlot::View{*layers.regionPanel->Find("Sliding Panel"), layers.upgrades});
   toast->SetActive(false);
 
   const Ui badge = toast.Group("Badge", place::LeftEdge(0, badgeWidth));
@@ -70,7 +74,7 @@ void BuildCaptureWarning(Ui notice) {
 }  // namespace
 
 void BuildNotices(const GameplayLayers& layers) {
-  BuildToasts(layers.root.OnLayer("Toast Layer", Layer::Toast));
+  BuildToasts(layers.root.OnLayer("Toast Layer", Layer::Toast), layers);
   BuildNotorietyReport(layers.notices.Group("Yearly Notice"));
   BuildCaptureWarning(layers.notices.Group("Capture Notice"));
 }

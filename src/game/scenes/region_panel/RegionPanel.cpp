@@ -46,11 +46,15 @@ ButtonUi BuildFoldTab(Ui frame) {
   return fold;
 }
 
-// Returns the text for the route counter.
-engine::Text& BuildRail(Ui panel) {
+struct Rail {
+  engine::Text& routeCounter;
+  Object& roomForTab;
+};
+
+Rail BuildRail(Ui panel) {
   const Ui rail = panel.Plate("Rail", place::TopLeft(0, 0, railWidth, 0), palette::ink);
   rail.Add<engine::Column>(railGap);
-  rail.Group("Room for Tab", RailSlot());
+  const Ui room = rail.Group("Room for Tab", RailSlot());
   engine::Text& counter = rail.Label(RailSlot(80), type::smallLabel.Wrapped().Centered());
 
   const ButtonUi lab = rail.Button("Show Laboratory", RailSlot()).WithIcon("laboratory");
@@ -65,7 +69,7 @@ engine::Text& BuildRail(Ui panel) {
     route.OnTap([&navigation, index] { navigation.SelectRouteRegion(index); });
     navigation.selectRouteButtons.push_back(&route.button);
   }
-  return counter;
+  return {counter, room};
 }
 
 engine::Image& BuildHeader(Ui page) {
@@ -153,19 +157,20 @@ Ui BuildRegionPanel(Ui layer, CanvasManager& canvases, const ConfirmPanels& conf
   const Ui frame = layer.Group(
       "Region Panel", place::RightEdge(0, railWidth + pageWidth, metric::barHeight, metric::barHeight));
   const Ui panel = frame.Group("Sliding Panel");
-  engine::Text& routeCounter = BuildRail(panel);
+  const Rail rail = BuildRail(panel);
   const Ui page = panel.Plate("Page", place::RightEdge(0, pageWidth), palette::panel);
   page.Line(place::LeftEdge(-4, 4), palette::ink);
   engine::Image& picture = BuildHeader(page);
   const ControlReading control = BuildReadings(page);
   const RegionLedger ledger = BuildRegionLedger(
-      page.Group("Ledger", place::Fill(0, pictureHeight + readingsHeight, 0, 0)), routeCounter, confirm);
+      page.Group("Ledger", place::Fill(0, pictureHeight + readingsHeight, 0, 0)), rail.routeCounter, confirm);
   const ButtonUi fold = BuildFoldTab(frame);
 
   auto& regionPanel = frame.Add<RegionPanelUI>(RegionPanelUI::View{
       .showPanelTween =
           AddPanelMotion(frame, engine::TweenAnimation::Slide(panel, {railWidth + pageWidth, 0}, {0, 0})),
       .hideShowButton = fold,
+      .hideShowButtonRoom = rail.roomForTab,
       .controls = panel.Add<engine::CanvasGroup>(),
       .regionBackground = picture,
       .regionLabUI = ledger.laboratory,

@@ -1,6 +1,7 @@
 #include "game/ui/notices/NewsPanelUI.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -28,10 +29,11 @@ float RightEdgeOf(const engine::Text& copy) {
 
 }  // namespace
 
+// A paused game would keep a headline waiting outside for as long as the pause lasts, so it starts in view.
 void NewsPanelUI::ResizeRectAndPlay() {
   showingFocusHint = false;
   currentText = PrepareNewsString();
-  LayOut(newsText, Owner().Size().x + startPadding);
+  LayOut(newsText, isPaused.Value() ? startPadding : Owner().Size().x + startPadding);
   RestartRoutine(runner, Scroll());
 }
 
@@ -120,9 +122,10 @@ Routine NewsPanelUI::SlideUp(engine::Text* top) {
   }
   engine::Text& bottom = OtherCopy(*top);
   Write(bottom, currentText, {0, baseY - Owner().Size().y});
+  // Once begun, a change of headline goes through, so that no pause leaves two halves on show.
   for (float way = Owner().Size().y; way > 0;) {
     co_await NextFrame{};
-    const float step = std::min(FrameStep(), way);
+    const float step = std::min(scrollSpeed * Time().Delta(), way);
     MoveCopies({0, step});
     way -= step;
   }
@@ -131,8 +134,18 @@ Routine NewsPanelUI::SlideUp(engine::Text* top) {
   runner = StartRoutine(Scroll());
 }
 
+// While the game is paused the ticker stands still, but never with nothing to read.
 float NewsPanelUI::FrameStep() const {
-  return isPaused.Value() ? 0 : scrollSpeed * Time().Delta();
+  return isPaused.Value() && ShowsHeadline() ? 0 : scrollSpeed * Time().Delta();
+}
+
+// A copy shows its headline when it begins at the left, or fills at least half of the ticker.
+bool NewsPanelUI::ShowsHeadline() const {
+  const float width = Owner().Size().x;
+  return std::ranges::any_of(std::array{&newsText, &newsSecondText}, [&](const engine::Text* copy) {
+    const float left = PositionOf(*copy).x;
+    return left <= startPadding && (left >= 0 || RightEdgeOf(*copy) >= width / 2);
+  });
 }
 
 void NewsPanelUI::MoveCopies(Vec2 offset) {

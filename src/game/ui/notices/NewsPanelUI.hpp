@@ -44,6 +44,7 @@ class NewsPanelUI final : public GameComponent {
   Routine Scroll();
   Routine SlideUp(engine::Text* top);
   float FrameStep() const;
+  bool ShowsHeadline() const;
   void MoveCopies(Vec2 offset);
   void RecycleCopies();
   float EntryBehind(const engine::Text& leader) const;

@@ -22,6 +22,14 @@ void AbilityHintUI::ExplainRefusalsOf(const ChairmanAbility& ability, std::strin
   });
 }
 
+// Whatever stops the game comes to the front, and the hint would be left behind it.
+void AbilityHintUI::OnCreate() {
+  Listen(gameStopped, [this] {
+    secondsLeft = 0;
+    Owner().SetActive(false);
+  });
+}
+
 void AbilityHintUI::Update() {
   secondsLeft -= Time().RealDelta();
   Owner().SetActive(secondsLeft > 0);

@@ -18,10 +18,12 @@ class AbilityHintUI final : public GameComponent {
   void ExplainRefusalsOf(const ChairmanAbility& ability, std::string_view summaryTerm);
 
  private:
+  void OnCreate() override;
   void Update() override;
   std::string ReasonAgainst(const ChairmanAbility& ability) const;
 
   IntVariable& sharedAbilityCooldown = shared.sharedAbilityCooldown;
+  VoidEvent& gameStopped = shared.disableTimeControls;
 
   engine::Text& summaryText;
   engine::Text& reasonText;

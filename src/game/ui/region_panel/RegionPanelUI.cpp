@@ -77,6 +77,7 @@ void RegionPanelUI::RefreshControls() const {
   const bool foldable = ShownRegion() != nullptr && !layerOpen;
   view.hideShowButton.SetInteractable(foldable);
   view.hideShowButton.Owner().SetActive(foldable);
+  view.hideShowButtonRoom.SetActive(foldable);
 }
 
 }  // namespace game

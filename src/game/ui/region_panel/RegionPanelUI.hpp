@@ -23,6 +23,7 @@ class RegionPanelUI final : public RegionPanelElement {
   struct View {
     engine::TweenAnimation& showPanelTween;
     engine::Button& hideShowButton;
+    Object& hideShowButtonRoom;     // The rail's place for it, which goes with it.
     engine::CanvasGroup& controls;  // Everything but that button.
     engine::Image& regionBackground;
     Object& regionLabUI;

@@ -50,6 +50,34 @@ TEST(NewsPanelTest, KeepsStoppingAndChangingHeadlinesWhateverTheStepAndTheWidth)
   }
 }
 
+// Whenever the pause comes, from the very start to the middle of a change of headline, the ticker comes to
+// rest with a headline in view and none halfway up.
+TEST(NewsPanelTest, StandsStillWhilePausedOnlyWithAHeadlineInView) {
+  for (float pausedAfter = 0; pausedAfter < 9; pausedAfter += 0.25F) {
+    SCOPED_TRACE(testing::Message() << "paused after " << pausedAfter << " s");
+    TickerScene scene(300);
+    scene.Find<NewsPanelUI>().scrollSpeed = 400;
+    scene.Wait(pausedAfter);
+    scene.Shared().paused.Set(true);
+    scene.Wait(4);
+    const core::Rect window = scene.window.WorldRect();
+    const auto inView = [&](const core::Rect& copy) {
+      const float shown = std::min(copy.max.x, window.max.x) - std::max(copy.min.x, window.min.x);
+      return std::abs(copy.min.y - window.min.y) < 0.01F &&
+             shown >= std::min(copy.Width(), window.Width() / 2);
+    };
+    EXPECT_TRUE(scene.AnyCopy(inView));
+    std::vector<core::Rect> before;
+    for (const auto& copy : scene.window.Children()) {
+      before.push_back(copy->WorldRect());
+    }
+    scene.Wait(1);
+    for (std::size_t index = 0; index < before.size(); ++index) {
+      EXPECT_EQ(scene.window.Children()[index]->WorldRect(), before[index]);
+    }
+  }
+}
+
 TEST(NewsPanelTest, ShowsTheHintFromLeavingTheAppUntilTheGameRunsAgain) {
   TickerScene scene(800);
   scene.Shared().paused.Set(true);
