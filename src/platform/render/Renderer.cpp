@@ -51,9 +51,14 @@ float RoundedUpToStep(float value) {
 }  // namespace
 
 Renderer::Renderer(Fonts& fonts, PngFiles& pictures)
-    : fonts(fonts), pictures(pictures), textured(texturedSource), flat(flatSource) {}
+    : fonts(fonts), pictures(pictures), textured(texturedSource) {}
 
 bool Renderer::Draw(const engine::DrawList& list, const engine::Viewport& view, Loading chosen) {
+  // Until the first frame has been shown, large shapes are filled like small ones, so that the program for
+  // them is not made on the way to it.
+  if (atlas && !flat) {
+    flat.emplace(flatSource);
+  }
   viewport = view;
   mesh = &list.triangles;
   loading = chosen;
@@ -63,12 +68,32 @@ bool Renderer::Draw(const engine::DrawList& list, const engine::Viewport& view, 
     atlas.emplace(AtlasSideFor(view), AtlasSideFor(view) / firstAtlasDivisor);
   }
   textures.BeginFrame(list);
+  StampAhead(list);
   batch.BeginFrame(view);
   for (const engine::DrawCommand& command : list.commands) {
     std::visit([&](const auto& what) { Draw(what, command.clip); }, command.what);
   }
   batch.Flush();
   return complete;
+}
+
+// A driver that draws in software must finish every draw that reads the atlas before it may write to it, so
+// the new words and small pictures go in before anything is drawn. Should the atlas fill up, the rest wait
+// for their turn among the draws, as the atlas is then cleared there anyway.
+void Renderer::StampAhead(const engine::DrawList& list) {
+  stampingAhead = true;
+  atlasCleared = false;
+  for (const engine::DrawCommand& command : list.commands) {
+    if (atlasCleared) {
+      break;
+    }
+    if (const auto* picture = std::get_if<engine::PictureDraw>(&command.what)) {
+      Draw(*picture, command.clip);
+    } else if (const auto* word = std::get_if<engine::WordDraw>(&command.what)) {
+      Draw(*word, command.clip);
+    }
+  }
+  stampingAhead = false;
 }
 
 void Renderer::Draw(const engine::TrianglesDraw& triangles, const core::Rect& clip) {
@@ -96,7 +121,7 @@ void Renderer::Draw(const engine::PictureDraw& picture, const core::Rect& clip) 
     pixels *= RoundedUpToStep(pixels.x) / pixels.x;
   }
   if (std::max(pixels.x, pixels.y) > static_cast<float>(atlas->Width()) / 5) {
-    return DrawLarge(picture, clip);
+    return stampingAhead ? void() : DrawLarge(picture, clip);
   }
   pixels = glm::max(glm::round(glm::min(pixels, pictures.SizeOf(picture.picture))), 1.0F);
   const Atlas::Key key{&picture.picture.File(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
@@ -134,7 +159,8 @@ void Renderer::DrawFlat(const engine::TrianglesDraw& triangles, const core::Rect
   for (auto rest = IndicesOf(triangles); !rest.empty(); rest = rest.subspan(3)) {
     const auto triangle = rest.first(3);
     const bool large = IsLarge(triangle);
-    batch.Use({large ? &flat : &textured, &atlas->Pixels(), false, clip, {}, large && IsSolid(triangle)});
+    batch.Use(
+        {large && flat ? &*flat : &textured, &atlas->Pixels(), false, clip, {}, large && IsSolid(triangle)});
     for (const std::uint32_t index : triangle) {
       const engine::Vertex& vertex = mesh->vertices[index];
       batch.Add({vertex.position, atlas->WhiteUv(), vertex.color});
@@ -193,6 +219,7 @@ float Renderer::DetailFor(const core::Affine& toCanvas) const {
 }
 
 void Renderer::MakeRoomInAtlas() {
+  atlasCleared = true;
   batch.Flush();
   if (const int side = atlas->Width(); atlas->Height() < side) {
     atlas.emplace(side, side);
@@ -211,7 +238,7 @@ void Renderer::Stamp(const Atlas::Key& key, const std::function<Cutout()>& make,
       entry = atlas->Add(key, cutout);
     }
   }
-  if (entry == nullptr) {
+  if (entry == nullptr || stampingAhead) {
     return;
   }
 

@@ -34,6 +34,7 @@ class Renderer {
   void Draw(const engine::PictureDraw& picture, const core::Rect& clip);
   void Draw(const engine::WordDraw& word, const core::Rect& clip);
 
+  void StampAhead(const engine::DrawList& list);
   void DrawLarge(const engine::PictureDraw& picture, const core::Rect& clip);
   void DrawFlat(const engine::TrianglesDraw& triangles, const core::Rect& clip);
   void AddTextured(std::span<const std::uint32_t> indices);
@@ -55,7 +56,7 @@ class Renderer {
   Fonts& fonts;
   PngFiles& pictures;
   Program textured;
-  Program flat;
+  std::optional<Program> flat;
   std::map<engine::Shader, Program> programs;
   TextureCache textures{pictures};
   std::optional<Atlas> atlas;
@@ -67,6 +68,8 @@ class Renderer {
   Loading loading = Loading::Wait;
   int newStamps = 0;
   bool complete = true;
+  bool stampingAhead = false;  // Only filling the atlas.
+  bool atlasCleared = false;
 };
 
 }  // namespace platform
