@@ -59,7 +59,7 @@ class Renderer {
   Fonts& fonts;
   PngFiles& pictures;
   Program textured;
-  std::optional<Program> flat;
+  Program flat;
   std::map<engine::Shader, Program> programs;
   TextureCache textures{pictures};
   std::optional<Atlas> atlas;
