@@ -23,7 +23,7 @@ void MeasureStart(const Run& run) {
     bare.Offer(MillisecondsToFirstFrame(StartBareWindow));
     game.Offer(MillisecondsToFirstFrame([&] { return StartGame(run.prefix, data.Location()); }));
   }
-  run.table.AtMostTimes(2, "Start to a drawn menu / bare window",
+  run.table.AtMostTimes(1.8, "Start to a drawn menu / bare window",
                         {game.milliseconds, bare.milliseconds, "ms"});
 }
 

@@ -52,7 +52,7 @@ double PercentOfACoreDuring(const auto& wait, clockid_t process) {
 
 void ReportStillness(Table& table, std::string_view screen, int redraws, double percent) {
   table.AtMost(0, fmt::format("Still {}: redraws", screen), redraws, "frames");
-  table.AtMost(3, fmt::format("Still {}: share of a core", screen), percent, "%");
+  table.AtMost(1.5, fmt::format("Still {}: share of a core", screen), percent, "%");
 }
 
 void WatchMenu(const Run& run) {

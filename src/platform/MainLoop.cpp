@@ -16,9 +16,11 @@ constexpr std::int64_t mirroredMouseFinger = -2;
 
 constexpr std::chrono::microseconds framePeriod{16'000};
 
-// A screen that has stood still for longer than any tick lasts is stepped less often, until it is touched.
-constexpr std::chrono::seconds stillnessBeforeRest{1};
-constexpr auto restingFramePeriod = 5 * framePeriod;
+// A screen that has stood still for longer than a day lasts at normal speed is stepped only about six times a
+// second, until it is touched: something that then starts on its own is seen a little late, but a still
+// screen costs next to nothing.
+constexpr std::chrono::milliseconds stillnessBeforeRest{500};
+constexpr auto restingFramePeriod = 10 * framePeriod;
 
 // After a stall the game carries on from where it was rather than leaping ahead.
 constexpr float longestFrameSeconds = 0.25F;

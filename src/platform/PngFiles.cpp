@@ -48,7 +48,9 @@ engine::Bitmap DecodePng(const core::Path& path) {
 }  // namespace
 
 engine::Bitmap PngFiles::Read(engine::Picture picture) {
+  std::unique_lock lock(mutex);
   const auto early = prefetched.extract(picture);
+  lock.unlock();
   return early ? early.mapped().get() : DecodePng(picture.File());
 }
 
@@ -64,6 +66,7 @@ engine::GreyBitmap PngFiles::ReadGrey(engine::Picture picture) {
 }
 
 bool PngFiles::Prefetch(engine::Picture picture) {
+  const std::scoped_lock lock(mutex);
   if (!prefetched.contains(picture)) {
     prefetched.emplace(picture, std::async(std::launch::async, DecodePng, picture.File()));
   }
@@ -81,6 +84,7 @@ void PngFiles::Write(const engine::Bitmap& bitmap, const core::Path& file) {
 }
 
 const PngFiles::Header& PngFiles::HeaderOf(engine::Picture picture) {
+  const std::scoped_lock lock(mutex);
   if (!headers.contains(picture)) {
     const PngReader file(picture.File());
     headers.emplace(picture, Header{{file.Width(), file.Height()}, !file.HasAlpha()});

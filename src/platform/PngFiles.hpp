@@ -2,12 +2,13 @@
 
 #include <future>
 #include <map>
+#include <mutex>
 
 #include "engine/services/PictureReader.hpp"
 
 namespace platform {
 
-// Decodes PNG files, at once or ahead of need.
+// Decodes PNG files, at once or ahead of need. Any thread may ask.
 class PngFiles final : public engine::PictureReader {
  public:
   core::Vec2 SizeOf(engine::Picture picture) override { return HeaderOf(picture).size; }
@@ -29,6 +30,7 @@ class PngFiles final : public engine::PictureReader {
 
   const Header& HeaderOf(engine::Picture picture);
 
+  std::mutex mutex;  // Over the two maps.
   std::map<engine::Picture, Header> headers;
   std::map<engine::Picture, std::future<engine::Bitmap>> prefetched;
 };

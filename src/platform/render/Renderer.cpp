@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Files.hpp"
 
@@ -63,12 +64,56 @@ bool Renderer::Draw(const engine::DrawList& list, const engine::Viewport& view, 
     atlas.emplace(AtlasSideFor(view), AtlasSideFor(view) / firstAtlasDivisor);
   }
   textures.BeginFrame(list);
+  StampAhead(list);
   batch.BeginFrame(view);
   for (const engine::DrawCommand& command : list.commands) {
     std::visit([&](const auto& what) { Draw(what, command.clip); }, command.what);
   }
+  WriteStamps();
   batch.Flush();
   return complete;
+}
+
+// A driver that draws in software must finish every draw that reads the atlas before it may write to it, so
+// the new words and small pictures of a frame are rasterised on another thread while the draws that need no
+// atlas go ahead, and all go into the atlas at once.
+void Renderer::StampAhead(const engine::DrawList& list) {
+  stampingAhead = true;
+  for (const engine::DrawCommand& command : list.commands) {
+    if (const auto* picture = std::get_if<engine::PictureDraw>(&command.what)) {
+      Draw(*picture, command.clip);
+    } else if (const auto* word = std::get_if<engine::WordDraw>(&command.what)) {
+      Draw(*word, command.clip);
+    }
+  }
+  stampingAhead = false;
+  if (!waitingStamps.empty()) {
+    stamping = std::async(std::launch::async, [makes = std::exchange(waitingStamps, {})] {
+      std::vector<std::pair<Atlas::Key, Cutout>> cutouts;
+      for (const auto& [key, make] : makes) {
+        cutouts.emplace_back(key, make());
+      }
+      return cutouts;
+    });
+  }
+}
+
+// Should the atlas fill up, what is then lost is made again as it is drawn.
+void Renderer::WriteStamps() {
+  if (stamping.valid()) {
+    batch.Flush();
+    for (const auto& [key, cutout] : stamping.get()) {
+      if (atlas->Add(key, cutout) == nullptr) {
+        MakeRoomInAtlas();
+        atlas->Add(key, cutout);
+      }
+    }
+  }
+}
+
+const Texture& Renderer::AtlasPixels() {
+  WriteStamps();
+  return atlas->Pixels();
 }
 
 void Renderer::Draw(const engine::TrianglesDraw& triangles, const core::Rect& clip) {
@@ -85,7 +130,7 @@ void Renderer::Draw(const engine::TrianglesDraw& triangles, const core::Rect& cl
 
 void Renderer::Draw(const engine::ShadedDraw& shaded, const core::Rect& clip) {
   const engine::Material& material = shaded.material;
-  const Texture& field = material.field ? textures.GetGrey(material.field) : atlas->Pixels();
+  const Texture& field = material.field ? textures.GetGrey(material.field) : AtlasPixels();
   batch.Use({&ProgramFor(material.shader), &field, false, clip, material.uniforms, material.opaque});
   AddTextured(IndicesOf(shaded));
 }
@@ -96,12 +141,12 @@ void Renderer::Draw(const engine::PictureDraw& picture, const core::Rect& clip) 
     pixels *= RoundedUpToStep(pixels.x) / pixels.x;
   }
   if (std::max(pixels.x, pixels.y) > static_cast<float>(atlas->Width()) / 5) {
-    return DrawLarge(picture, clip);
+    return stampingAhead ? void() : DrawLarge(picture, clip);
   }
   pixels = glm::max(glm::round(glm::min(pixels, pictures.SizeOf(picture.picture))), 1.0F);
   const Atlas::Key key{&picture.picture.File(), static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
-  const auto make = [&] {
-    return CutOut(Resampled(Premultiplied(pictures.Read(picture.picture)), key.width, key.height));
+  const auto make = [this, picture = picture.picture, key] {
+    return CutOut(Resampled(Premultiplied(pictures.Read(picture)), key.width, key.height));
   };
   const auto fromPixels = core::Affine::From(picture.rect.At({0, 1}), 0, picture.rect.Size() / pixels);
   Stamp(key, make, picture.toCanvas * fromPixels, picture.color, clip);
@@ -109,8 +154,8 @@ void Renderer::Draw(const engine::PictureDraw& picture, const core::Rect& clip) 
 
 void Renderer::Draw(const engine::WordDraw& word, const core::Rect& clip) {
   const int pixelSize = std::max(core::RoundToInt(word.size * DetailFor(word.toCanvas)), 1);
-  const auto make = [&] {
-    Fonts::RenderedWord rendered = fonts.Render(word.font, pixelSize, word.word);
+  const auto make = [this, font = word.font, pixelSize, text = word.word] {
+    Fonts::RenderedWord rendered = fonts.Render(font, pixelSize, text);
     Cutout cutout = CutOut(Premultiplied(std::move(rendered.bitmap)));
     cutout.top -= rendered.baseline;
     return cutout;
@@ -134,7 +179,7 @@ void Renderer::DrawFlat(const engine::TrianglesDraw& triangles, const core::Rect
   for (auto rest = IndicesOf(triangles); !rest.empty(); rest = rest.subspan(3)) {
     const auto triangle = rest.first(3);
     const bool large = IsLarge(triangle);
-    batch.Use({large ? &flat : &textured, &atlas->Pixels(), false, clip, {}, large && IsSolid(triangle)});
+    batch.Use({large ? &flat : &textured, &AtlasPixels(), false, clip, {}, large && IsSolid(triangle)});
     for (const std::uint32_t index : triangle) {
       const engine::Vertex& vertex = mesh->vertices[index];
       batch.Add({vertex.position, atlas->WhiteUv(), vertex.color});
@@ -203,6 +248,13 @@ void Renderer::MakeRoomInAtlas() {
 
 void Renderer::Stamp(const Atlas::Key& key, const std::function<Cutout()>& make, core::Affine toCanvas,
                      core::Color32 color, const core::Rect& clip) {
+  if (stampingAhead) {
+    if (atlas->Find(key) == nullptr && !waitingStamps.contains(key) && !PutsOffStamp(IsSolidColor(color))) {
+      waitingStamps.emplace(key, make);
+    }
+    return;
+  }
+  WriteStamps();
   const Atlas::Entry* entry = atlas->Find(key);
   if (entry == nullptr && !PutsOffStamp(IsSolidColor(color))) {
     const Cutout cutout = make();

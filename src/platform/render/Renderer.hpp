@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <span>
@@ -34,6 +35,9 @@ class Renderer {
   void Draw(const engine::PictureDraw& picture, const core::Rect& clip);
   void Draw(const engine::WordDraw& word, const core::Rect& clip);
 
+  void StampAhead(const engine::DrawList& list);
+  void WriteStamps();
+  const Texture& AtlasPixels();
   void DrawLarge(const engine::PictureDraw& picture, const core::Rect& clip);
   void DrawFlat(const engine::TrianglesDraw& triangles, const core::Rect& clip);
   void AddTextured(std::span<const std::uint32_t> indices);
@@ -67,6 +71,9 @@ class Renderer {
   Loading loading = Loading::Wait;
   int newStamps = 0;
   bool complete = true;
+  bool stampingAhead = false;  // Only gathering what the atlas lacks.
+  std::map<Atlas::Key, std::function<Cutout()>> waitingStamps;
+  std::future<std::vector<std::pair<Atlas::Key, Cutout>>> stamping;
 };
 
 }  // namespace platform

@@ -62,6 +62,7 @@ TEST_F(AudioTest, ABusAtZeroIsSilentFromTheFirstFrameAndLeavesOtherBusesAlone) {
 TEST_F(AudioTest, AParameterFadesItsLayerInAtThePlaceTheOthersHaveReached) {
   const auto tune = Play("tune");
   EXPECT_FLOAT_EQ(device.After(2).left, 0.01F);
+  EXPECT_EQ(device.framesDecoded, 2U * sampleRate);  // The silent layer is left alone.
 
   tune->SetParameter("up", 1);
   EXPECT_NEAR(device.After(0.5F).left, 0.06F, tolerance);

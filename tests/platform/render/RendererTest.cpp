@@ -23,6 +23,20 @@ class RendererTest : public testing::Test {
     return list;
   }
 
+  // Large shapes, one solid and one see-through, behind words.
+  engine::DrawList Panels() {
+    const core::Rect screen{-view.CanvasSize() / 2.0F, view.CanvasSize() / 2.0F};
+    engine::DrawList list = Page(255);
+    list.commands.erase(list.commands.begin());
+    for (const core::Color32 color : {core::Color32{40, 60, 80, 255}, core::Color32{200, 30, 30, 128}}) {
+      const std::size_t first = list.triangles.indices.size();
+      list.triangles.AddRect(screen.Inset(100 * (list.commands.size() % 2)), {}, color);
+      list.commands.insert(list.commands.begin() + static_cast<std::ptrdiff_t>(first / 6),
+                           {screen, engine::TrianglesDraw{.firstIndex = first, .indexCount = 6}});
+    }
+    return list;
+  }
+
   engine::Viewport view{{480, 270}};
   engine::Resources resources{ASSET_FOLDER};
   Fonts fonts;
@@ -40,6 +54,28 @@ TEST_F(RendererTest, WhatIsFadingInJoinsOverSeveralFramesAndNothingIsLost) {
 
   EXPECT_TRUE(Renderer(fonts, pictures).Draw(page, view));
   EXPECT_TRUE(window.ReadPixels().pixels == spread.pixels);
+}
+
+TEST_F(RendererTest, TheFirstFrameLooksLikeThoseAfterIt) {
+  const engine::DrawList panels = Panels();
+  EXPECT_TRUE(renderer.Draw(panels, view));
+  const engine::Bitmap first = window.ReadPixels();
+  EXPECT_TRUE(renderer.Draw(panels, view));
+  EXPECT_TRUE(window.ReadPixels().pixels == first.pixels);
+}
+
+// Words this large overflow the first strip of the atlas before anything is drawn.
+TEST_F(RendererTest, AFrameThatFillsTheAtlasIsDrawnWhole) {
+  engine::DrawList page = Page(255);
+  for (engine::DrawCommand& command : page.commands) {
+    if (auto* word = std::get_if<engine::WordDraw>(&command.what)) {
+      word->size = 400;
+    }
+  }
+  EXPECT_TRUE(renderer.Draw(page, view));
+  const engine::Bitmap overflowing = window.ReadPixels();
+  EXPECT_TRUE(renderer.Draw(page, view));
+  EXPECT_TRUE(window.ReadPixels().pixels == overflowing.pixels);
 }
 
 TEST_F(RendererTest, WhatIsShownAtFullStrengthIsNeverPutOff) {
