@@ -31,9 +31,10 @@ engine::Picture TraitPanelUI::PictureOf(Upgrade::CostType track) const {
       return descriptionPanelInfluenceTraitSprite;
     case Upgrade::CostType::AFFINITY_SUBTERFUGE:
       return descriptionPanelAuthorityTraitSprite;
-    default:
-      return view.traitDescriptionPanel.picture;
+    case Upgrade::CostType::MONEY:
+      break;
   }
+  return view.traitDescriptionPanel.picture;
 }
 
 }  // namespace game
