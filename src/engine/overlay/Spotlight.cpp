@@ -1,5 +1,7 @@
 #include "engine/overlay/Spotlight.hpp"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <array>
 
@@ -10,6 +12,7 @@
 #include "engine/scene/SceneTree.hpp"
 #include "engine/ui/Painter.hpp"
 #include "engine/ui/Screen.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace engine {
 namespace {
@@ -27,6 +30,42 @@ Object* FindActiveBelow(const Object& parent, std::string_view name) {
     }
     if (Object* found = child->name == name ? child.get() : FindActiveBelow(*child, name)) {
       return found;
+    }
+  }
+  return nullptr;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return !a.Intersection(b).IsEmpty();
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.Intersection(inner) == inner;
+}
+
+Rect BoundsOf(const Screen::Item& item) {
+  return item.surface.toCanvas.BoundsOf(item.surface.rect).Intersection(item.surface.clip);
+}
+
+// What a player reads of a text is its ink, not the box around it.
+Rect InkOf(const Screen::Item& item, Text& text) {
+  const Rect box = item.surface.rect;
+  const Vec2 extent = glm::min(text.Layout().extent, box.Size());
+  const Vec2 start = box.min + (box.Size() - extent) * text.Style().align;
+  return item.surface.toCanvas.BoundsOf({start, start + extent}).Intersection(item.surface.clip);
+}
+
+// The nearest graphic of the text's own layer that stops touches and lies all around it: its panel.
+const Screen::Item* PanelUnder(std::span<const Screen::Item> items, std::size_t index, const Rect& ink,
+                               const Rect& screen) {
+  for (std::size_t below = index; below-- > 0;) {
+    const Screen::Item& under = items[below];
+    if (under.surface.layer != items[index].surface.layer) {
+      return nullptr;
+    }
+    const Rect bounds = BoundsOf(under);
+    if (under.graphic->blocksTouches && Encloses(bounds, ink) && bounds != screen) {
+      return &under;
     }
   }
   return nullptr;
@@ -64,6 +103,36 @@ std::vector<Rect> Spotlight::Holes() const {
   }
   std::erase_if(holes, std::mem_fn(&Rect::IsEmpty));
   return JoinOverlapping(std::move(holes));
+}
+
+std::vector<Rect> Spotlight::WordsBeside(std::span<const Rect> holes) const {
+  const Screen screen(Tree().Top());
+  const std::vector<Screen::Item>& items = screen.Items();
+  const Rect whole = Tree().Top().LocalRect();
+  const auto self = std::ranges::find(items, static_cast<const Graphic*>(this), &Screen::Item::graphic);
+  const int ownLayer = self != items.end() ? self->surface.layer : 0;
+  // What lies under a dimmed layer of its own, such as a bill's, is not among them.
+  std::size_t first = 0;
+  for (std::size_t index = 0; index < items.size() && items[index].surface.layer < ownLayer; ++index) {
+    if (BoundsOf(items[index]) == whole && items[index].surface.alpha * items[index].graphic->color.a > 0) {
+      first = index;
+    }
+  }
+  std::vector<Rect> words;
+  for (std::size_t index = first; index < items.size() && items[index].surface.layer < ownLayer; ++index) {
+    auto* text = dynamic_cast<Text*>(items[index].graphic);
+    if (text == nullptr || text->Value().empty() || items[index].surface.alpha * text->color.a <= 0) {
+      continue;
+    }
+    const Rect ink = InkOf(items[index], *text);
+    const Screen::Item* panel = ink.IsEmpty() ? nullptr : PanelUnder(items, index, ink, whole);
+    if (panel != nullptr && std::ranges::any_of(holes, [&](const Rect& hole) {
+          return Overlaps(hole, BoundsOf(*panel)) && !Encloses(hole, ink);
+        })) {
+      words.push_back(ink);
+    }
+  }
+  return words;
 }
 
 void Spotlight::Draw(Painter& painter) {

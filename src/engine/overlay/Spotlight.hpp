@@ -27,6 +27,9 @@ class Spotlight final : public Graphic {
   Object* Target() const;
   // On the canvas, as things stand now; the first is the one that the stage is about.
   std::vector<Rect> Holes() const;
+  // On the canvas: the words on the panels of what is lit, such as a title above a lit button, which go
+  // with it and should stay in view.
+  std::vector<Rect> WordsBeside(std::span<const Rect> holes) const;
 
   void Draw(Painter& painter) override;
   bool Covers(Vec2 point, const Rect& rect) override;
