@@ -9,6 +9,7 @@
 #include "core/Math.hpp"
 #include "core/Strings.hpp"
 #include "engine/overlay/OverlayLayout.hpp"
+#include "engine/overlay/ShapedLight.hpp"
 #include "engine/scene/SceneTree.hpp"
 #include "engine/ui/Painter.hpp"
 #include "engine/ui/Screen.hpp"
@@ -88,21 +89,48 @@ Object* Spotlight::Target() const {
   return stage != nullptr && !stage->tap.empty() ? FindShown(stage->tap.front()) : nullptr;
 }
 
-std::vector<Rect> Spotlight::Holes() const {
+std::vector<const Object*> Spotlight::LitObjects() const {
   const Stage* stage = manager.CurrentStage();
-  if (stage == nullptr) {
-    return {};
-  }
-  std::vector<Rect> holes;
+  std::vector<const Object*> lit;
   for (const auto* paths : {&stage->tap, &stage->show, &stage->allow}) {
     for (const std::string& path : *paths) {
       if (const Object* object = FindShown(path)) {
-        holes.push_back(HoleFor(*object));
+        lit.push_back(object);
       }
     }
   }
+  return lit;
+}
+
+std::vector<Rect> Spotlight::Holes() const {
+  if (manager.CurrentStage() == nullptr) {
+    return {};
+  }
+  std::vector<Rect> holes;
+  for (const Object* object : LitObjects()) {
+    holes.push_back(HoleFor(*object));
+  }
   std::erase_if(holes, std::mem_fn(&Rect::IsEmpty));
   return JoinOverlapping(std::move(holes));
+}
+
+// Of what is lit, the shapes of their own, and the holes of all else.
+Spotlight::Lights Spotlight::LightsNow() const {
+  Lights lights;
+  if (manager.CurrentStage() == nullptr) {
+    return lights;
+  }
+  const Screen screen(Tree().Top());
+  for (const Object* object : LitObjects()) {
+    const auto item = std::ranges::find(screen.Items(), object,
+                                        [](const Screen::Item& each) { return &each.graphic->Owner(); });
+    if (item != screen.Items().end() && HasShapeOfItsOwn(*item)) {
+      lights.shapes.push_back({item->graphic, item->surface});
+    } else {
+      lights.plain.push_back(HoleFor(*object));
+    }
+  }
+  return lights;
 }
 
 std::vector<Rect> Spotlight::WordsBeside(std::span<const Rect> holes) const {
@@ -138,13 +166,42 @@ std::vector<Rect> Spotlight::WordsBeside(std::span<const Rect> holes) const {
 void Spotlight::Draw(Painter& painter) {
   const std::vector<Rect> holes = Holes();
   PaintAround(painter, painter.Bounds(), holes, color);
+  const Lights lights = LightsNow();
+  const auto shaped = [&](const Rect& hole) {
+    return std::ranges::any_of(lights.shapes, [&](const LitShape& shape) {
+      return Overlaps(hole, BoundsOf({shape.graphic, shape.surface}));
+    });
+  };
+  // A shape is lit as it is, without its neighbours or a frame around it.
+  std::vector<Rect> shapedHoles;
   for (const Rect& hole : holes) {
-    PaintRim(painter, hole, holeRim, rimColor);
+    shaped(hole) ? shapedHoles.push_back(hole) : PaintRim(painter, hole, holeRim, rimColor);
   }
-  if (const Object* target = Target()) {
+  for (const Rect& part : DarkPartsBeside(shapedHoles, lights)) {
+    painter.FillRect(part, color);
+  }
+  if (const Object* target = Target(); target != nullptr && !shaped(HoleFor(*target))) {
     const float swell = core::Pulse(static_cast<float>(Time().RealTime()), targetPulseSeconds);
     PaintRim(painter, HoleFor(*target), targetRim + swell * targetRimSwell, targetRimColor);
   }
+}
+
+// Finding them takes many samples of the shapes, so they are kept for as long as nothing lit moves.
+const std::vector<Rect>& Spotlight::DarkPartsBeside(std::span<const Rect> holes, const Lights& lights) {
+  std::vector<core::Affine> placesOfShapes;
+  for (const LitShape& shape : lights.shapes) {
+    placesOfShapes.push_back(shape.surface.toCanvas);
+  }
+  const std::vector<Rect> plain = lights.plain;
+  if (std::ranges::equal(holes, darkness.holes) && placesOfShapes == darkness.placesOfShapes &&
+      plain == darkness.plain) {
+    return darkness.parts;
+  }
+  darkness = {{holes.begin(), holes.end()}, std::move(placesOfShapes), plain, {}};
+  for (const Rect& hole : holes) {
+    std::ranges::move(DarkPartsOf(hole, lights.shapes, lights.plain), std::back_inserter(darkness.parts));
+  }
+  return darkness.parts;
 }
 
 // A second finger is always stopped: a pinch could carry the target off the screen for good.

@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/overlay/OverlayManager.hpp"
+#include "engine/overlay/ShapedLight.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/ui/Element.hpp"
 #include "engine/ui/TouchRouter.hpp"
@@ -35,7 +36,15 @@ class Spotlight final : public Graphic {
   bool Covers(Vec2 point, const Rect& rect) override;
 
  private:
+  struct Lights {
+    std::vector<LitShape> shapes;
+    std::vector<Rect> plain;
+  };
+
   void OnCreate() override;
+  std::vector<const Object*> LitObjects() const;
+  Lights LightsNow() const;
+  const std::vector<Rect>& DarkPartsBeside(std::span<const Rect> holes, const Lights& lights);
   void OnTapAccepted(Control& control);
   void WarnOfUnshown(const Stage& stage) const;
   const Control* ControlBeneath(Vec2 point);
@@ -43,8 +52,17 @@ class Spotlight final : public Graphic {
   Object* FindShown(std::string_view path) const;
   Rect HoleFor(const Object& object) const;
 
+  // The dark within the holes around shapes, as last found.
+  struct Darkness {
+    std::vector<Rect> holes;
+    std::vector<core::Affine> placesOfShapes;
+    std::vector<Rect> plain;
+    std::vector<Rect> parts;
+  };
+
   OverlayManager& manager;
   Input& input = Service<Input>();
+  Darkness darkness;
 };
 
 }  // namespace engine
