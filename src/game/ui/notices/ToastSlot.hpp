@@ -21,7 +21,8 @@ class ToastSlot final : public engine::Component {
 
  private:
   static constexpr float gap = 8;
-  static constexpr float gainTabHeight = 54;  // The tab under the top bar that counts the day's money.
+  static constexpr float gainTabHeight = 54;    // The tab under the top bar that counts the day's money.
+  static constexpr float abilitiesReach = 484;  // From the left edge, in the bottom corner.
   static constexpr float upgradePictureMiddle = 360;  // From the top, between the rows of trait prices.
 
   void OnEnable() override { Update(); }
@@ -35,6 +36,8 @@ class ToastSlot final : public engine::Component {
       position = Below(screen, atHome, upgradePictureMiddle - atHome.Height() / 2 - gap, screen.max.x);
     } else if (!view.regionPanel.IsShown() || atHome.max.x + gap <= panelEdge) {
       position = home;
+    } else if (panelEdge - screen.min.x - abilitiesReach >= atHome.Width() + 2 * gap) {
+      position = {home.x + panelEdge - gap - atHome.max.x, home.y};
     } else {
       // Between the abilities and the region panel there is no room, so it hangs under the top bar.
       position = Below(screen, atHome, metric::barHeight + gainTabHeight, panelEdge);
