@@ -189,6 +189,7 @@ void Spotlight::Draw(Painter& painter) {
 // Finding them takes many samples of the shapes, so they are kept for as long as nothing lit moves.
 const std::vector<Rect>& Spotlight::DarkPartsBeside(std::span<const Rect> holes, const Lights& lights) {
   std::vector<core::Affine> placesOfShapes;
+  placesOfShapes.reserve(lights.shapes.size());
   for (const LitShape& shape : lights.shapes) {
     placesOfShapes.push_back(shape.surface.toCanvas);
   }

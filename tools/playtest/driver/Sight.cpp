@@ -134,14 +134,24 @@ std::vector<std::string> Sight::Coverings() const {
   return complaints;
 }
 
-// Empty when the item is no text or control in view, or nothing lies over it. A text must show whole, but
-// for a sheet that takes the place of the one it stands on. A control may lie under the panels that frame
-// the map, as a region does beyond the screen's edge, but what shows of it must take a touch, and nothing
-// that comes and goes over the game may hide its middle.
+// Empty when the item is no text or control in view, or nothing lies over it.
 std::string Sight::CoveringOf(std::size_t index) const {
-  constexpr float largestControl = 0.25F;  // A share of the screen; the map itself is framed, not covered.
+  const std::optional<Subject> subject = SubjectAt(index);
+  if (!subject) {
+    return {};
+  }
   const std::vector<Item>& items = screen.Items();
-  const Item& item = items[index];
+  for (std::size_t above = index + 1; above < items.size(); ++above) {
+    if (std::optional<std::string> verdict = VerdictOf(*subject, items[above])) {
+      return *verdict;
+    }
+  }
+  return {};
+}
+
+std::optional<Sight::Subject> Sight::SubjectAt(std::size_t index) const {
+  constexpr float largestControl = 0.25F;  // A share of the screen; the map itself is framed, not covered.
+  const Item& item = screen.Items()[index];
   const auto* text = dynamic_cast<const engine::Text*>(item.graphic);
   const engine::Control* control = ControlOf(item);
   const core::Rect ink = InkOf(item);
@@ -149,53 +159,59 @@ std::string Sight::CoveringOf(std::size_t index) const {
   const bool workable = control != nullptr && TouchRouter::CanBeWorked(item) &&
                         ink.Width() * ink.Height() < largestControl * whole.Width() * whole.Height();
   if (ink.IsEmpty() || (!readable && !workable)) {
-    return {};
+    return std::nullopt;
   }
-  const std::string subject = fmt::format("'{}'", readable ? text->Value() : control->Owner().name);
-  const Item* hit = readable ? nullptr : screen.HitTest(ink.Center());
-  const Item* backing = readable ? BackingOf(index, ink) : nullptr;
-  for (std::size_t above = index + 1; above < items.size(); ++above) {
-    const Item& over = items[above];
-    if (over.surface.layer == item.surface.layer || Opacity(over) <= 0) {
-      continue;
-    }
-    const core::Rect part = VisiblePart(over.surface);
-    // Of what the tutorial dims, its card must still keep clear of the words that go with what is lit.
-    if (const auto* spotlight = dynamic_cast<const engine::Spotlight*>(over.graphic)) {
-      const std::vector<core::Rect> holes = spotlight->Holes();
-      if (!readable || moving) {
-        return {};
-      }
-      if (std::string cut = CutByHighlight(subject, ink, holes); !cut.empty()) {
-        return cut;
-      }
-      const bool lit =
-          std::ranges::any_of(holes, [&](const core::Rect& hole) { return LiesOver(hole, ink); });
-      const bool besideLit = backing != nullptr && std::ranges::any_of(holes, [&](const core::Rect& hole) {
-                               return LiesOver(hole, VisiblePart(backing->surface));
-                             });
-      if (!lit && !besideLit) {
-        return {};
-      }
-      continue;
-    }
-    if (Encloses(part, whole)) {
-      return {};  // Dimmed or hidden, with all else behind.
-    }
-    if (!IsSheet(over) || over.surface.layer >= debugLayer) {
-      continue;
-    }
-    if (backing != nullptr && Encloses(part, VisiblePart(backing->surface))) {
-      return {};  // Put away with all of its panel.
-    }
-    const bool hides =
-        readable ? LiesOver(part, ink)
-                 : &over == hit && (over.surface.layer >= firstPassingLayer || ShowsUntouchable(item));
-    if (hides) {
-      return fmt::format("{} is covered by '{}'", subject, NameOf(over.graphic->Owner()));
-    }
+  return Subject{.item = &item,
+                 .name = fmt::format("'{}'", readable ? text->Value() : control->Owner().name),
+                 .ink = ink,
+                 .readable = readable,
+                 .hit = readable ? nullptr : screen.HitTest(ink.Center()),
+                 .backing = readable ? BackingOf(index, ink) : nullptr};
+}
+
+// A text must show whole, but for a sheet that takes the place of the one it stands on. A control may lie
+// under the panels that frame the map, as a region does beyond the screen's edge, but what shows of it must
+// take a touch, and nothing that comes and goes over the game may hide its middle.
+std::optional<std::string> Sight::VerdictOf(const Subject& subject, const Item& over) const {
+  if (over.surface.layer == subject.item->surface.layer || Opacity(over) <= 0) {
+    return std::nullopt;
   }
-  return {};
+  if (const auto* spotlight = dynamic_cast<const engine::Spotlight*>(over.graphic)) {
+    return VerdictOfHighlight(subject, spotlight->Holes());
+  }
+  const core::Rect part = VisiblePart(over.surface);
+  if (Encloses(part, whole)) {
+    return "";  // Dimmed or hidden, with all else behind.
+  }
+  if (!IsSheet(over) || over.surface.layer >= debugLayer) {
+    return std::nullopt;
+  }
+  if (subject.backing != nullptr && Encloses(part, VisiblePart(subject.backing->surface))) {
+    return "";  // Put away with all of its panel.
+  }
+  const bool hides = subject.readable ? LiesOver(part, subject.ink)
+                                      : &over == subject.hit && (over.surface.layer >= firstPassingLayer ||
+                                                                 ShowsUntouchable(*subject.item));
+  if (hides) {
+    return fmt::format("{} is covered by '{}'", subject.name, NameOf(over.graphic->Owner()));
+  }
+  return std::nullopt;
+}
+
+// Of what the tutorial dims, its card must still keep clear of the words that go with what is lit.
+std::optional<std::string> Sight::VerdictOfHighlight(const Subject& subject,
+                                                     std::span<const core::Rect> holes) const {
+  if (!subject.readable || moving) {
+    return "";
+  }
+  if (std::string cut = CutByHighlight(subject.name, subject.ink, holes); !cut.empty()) {
+    return cut;
+  }
+  const auto near = [&](const core::Rect& rect) {
+    return std::ranges::any_of(holes, [&](const core::Rect& hole) { return LiesOver(hole, rect); });
+  };
+  const bool besideLit = subject.backing != nullptr && near(VisiblePart(subject.backing->surface));
+  return near(subject.ink) || besideLit ? std::nullopt : std::optional<std::string>("");
 }
 
 // Whether some of the control can be seen where it takes no touch, as a region that peeps out from under a

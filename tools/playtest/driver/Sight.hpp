@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/ui/Screen.hpp"
@@ -33,10 +34,25 @@ class Sight {
  private:
   using Item = engine::Screen::Item;
 
+  // A text or a control, as it is judged.
+  struct Subject {
+    const Item* item;
+    std::string name;
+    core::Rect ink;
+    bool readable;
+    const Item* hit;      // What a touch at a control's middle meets.
+    const Item* backing;  // What a text is printed on.
+  };
+
   std::vector<engine::Text*> VisibleLabels() const;
   std::vector<const Item*> TargetsNamed(std::string_view name) const;
   std::optional<core::Vec2> PointOn(const Item& target) const;
   std::string CoveringOf(std::size_t index) const;
+  std::optional<Subject> SubjectAt(std::size_t index) const;
+  // None while the search goes on; an empty one ends it well.
+  std::optional<std::string> VerdictOf(const Subject& subject, const Item& over) const;
+  std::optional<std::string> VerdictOfHighlight(const Subject& subject,
+                                                std::span<const core::Rect> holes) const;
   bool ShowsUntouchable(const Item& control) const;
   const Item* BackingOf(std::size_t index, const core::Rect& ink) const;
 
