@@ -20,8 +20,11 @@ namespace {
 
 constexpr float holeMargin = 8;
 constexpr float holeRim = 3;
-constexpr float targetRim = 6;
-constexpr float targetRimSwell = 5;
+// The target's rim stands a little off it, but within its hole, so that it never paints over what is lit
+// beside it.
+constexpr float targetRimGap = 2;
+constexpr float targetRim = 3;
+constexpr float targetRimSwell = holeMargin - targetRimGap - targetRim;
 constexpr float targetPulseSeconds = 1.2F;
 
 Object* FindActiveBelow(const Object& parent, std::string_view name) {
@@ -182,7 +185,8 @@ void Spotlight::Draw(Painter& painter) {
   }
   if (const Object* target = Target(); target != nullptr && !shaped(HoleFor(*target))) {
     const float swell = core::Pulse(static_cast<float>(Time().RealTime()), targetPulseSeconds);
-    PaintRim(painter, HoleFor(*target), targetRim + swell * targetRimSwell, targetRimColor);
+    PaintRim(painter, target->WorldRect().Inset(-targetRimGap), targetRim + swell * targetRimSwell,
+             targetRimColor);
   }
 }
 
