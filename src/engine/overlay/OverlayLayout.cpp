@@ -31,14 +31,25 @@ void AddPiecesAround(std::vector<Rect>& pieces, const Rect& area, const Rect& ho
   }
 }
 
-// Along one axis: level with the first hole, and just before and after each.
-std::vector<float> PlacesToTry(std::span<const Rect> holes, int axis, float reach) {
+// Along one axis: level with the first hole, and just before and after each rectangle.
+std::vector<float> PlacesToTry(std::span<const Rect> holes, std::span<const Rect> nearby, int axis,
+                               float reach) {
   std::vector<float> places{holes.front().Center()[axis]};
-  for (const Rect& hole : holes) {
-    places.push_back(hole.min[axis] - reach);
-    places.push_back(hole.max[axis] + reach);
+  for (const auto rects : {holes, nearby}) {
+    for (const Rect& rect : rects) {
+      places.push_back(rect.min[axis] - reach);
+      places.push_back(rect.max[axis] + reach);
+    }
   }
   return places;
+}
+
+float SharedAreaWithAll(const Rect& box, std::span<const Rect> rects) {
+  float area = 0;
+  for (const Rect& rect : rects) {
+    area += SharedArea(box, rect);
+  }
+  return area;
 }
 
 }  // namespace
@@ -70,24 +81,26 @@ std::vector<Rect> AreaAround(const Rect& area, std::span<const Rect> holes) {
   return pieces;
 }
 
-Vec2 SpotClearOf(std::span<const Rect> holes, Vec2 size, const Rect& area) {
+Vec2 SpotClearOf(std::span<const Rect> holes, Vec2 size, const Rect& area, std::span<const Rect> nearby,
+                 float clearance) {
   if (holes.empty()) {
     return area.Center();
   }
-  const Vec2 reach = size / 2.0F;
+  // Each outweighs any amount of what comes after it; area grows so much faster than distance that any
+  // overlap to speak of outweighs that too.
+  constexpr float holeWeight = 1000;
+  constexpr float nearbyWeight = 100;
+  const Vec2 reach = size / 2.0F + clearance;
   std::vector<Vec2> spots;
-  for (const float x : PlacesToTry(holes, 0, reach.x)) {
-    for (const float y : PlacesToTry(holes, 1, reach.y)) {
+  for (const float x : PlacesToTry(holes, nearby, 0, reach.x)) {
+    for (const float y : PlacesToTry(holes, nearby, 1, reach.y)) {
       spots.push_back(glm::clamp({x, y}, area.min + reach, area.max - reach));
     }
   }
-  // Area grows so much faster than distance that any overlap to speak of outweighs it.
   return std::ranges::min(spots, {}, [&](Vec2 spot) {
-    float cost = glm::distance(spot, holes.front().Center());
-    for (const Rect& hole : holes) {
-      cost += SharedArea(Rect::Around(spot, size), hole);
-    }
-    return cost;
+    const Rect box = Rect::Around(spot, size);
+    return glm::distance(spot, holes.front().Center()) + holeWeight * SharedAreaWithAll(box, holes) +
+           nearbyWeight * SharedAreaWithAll(box, nearby) + SharedAreaWithAll(box.Inset(-clearance), holes);
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.hpp"
 #include "engine/overlay/OverlayManager.hpp"
+#include "engine/overlay/ShapedLight.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/ui/Element.hpp"
 #include "engine/ui/TouchRouter.hpp"
@@ -27,12 +28,23 @@ class Spotlight final : public Graphic {
   Object* Target() const;
   // On the canvas, as things stand now; the first is the one that the stage is about.
   std::vector<Rect> Holes() const;
+  // On the canvas: the words on the panels of what is lit, such as a title above a lit button, which go
+  // with it and should stay in view.
+  std::vector<Rect> WordsBeside(std::span<const Rect> holes) const;
 
   void Draw(Painter& painter) override;
   bool Covers(Vec2 point, const Rect& rect) override;
 
  private:
+  struct Lights {
+    std::vector<LitShape> shapes;
+    std::vector<Rect> plain;
+  };
+
   void OnCreate() override;
+  std::vector<const Object*> LitObjects() const;
+  Lights LightsNow() const;
+  const std::vector<Rect>& DarkPartsBeside(std::span<const Rect> holes, const Lights& lights);
   void OnTapAccepted(Control& control);
   void WarnOfUnshown(const Stage& stage) const;
   const Control* ControlBeneath(Vec2 point);
@@ -40,8 +52,17 @@ class Spotlight final : public Graphic {
   Object* FindShown(std::string_view path) const;
   Rect HoleFor(const Object& object) const;
 
+  // The dark within the holes around shapes, as last found.
+  struct Darkness {
+    std::vector<Rect> holes;
+    std::vector<core::Affine> placesOfShapes;
+    std::vector<Rect> plain;
+    std::vector<Rect> parts;
+  };
+
   OverlayManager& manager;
   Input& input = Service<Input>();
+  Darkness darkness;
 };
 
 }  // namespace engine

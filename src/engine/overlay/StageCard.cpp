@@ -1,5 +1,7 @@
 #include "engine/overlay/StageCard.hpp"
 
+#include <glm/geometric.hpp>
+
 #include <cmath>
 
 #include "core/Math.hpp"
@@ -22,6 +24,11 @@ const Object* StageCard::WantedControl() const {
   return next.IsShown() ? &next : view.spotlight.Target();
 }
 
+bool StageCard::Settled() const {
+  constexpr float settlingSeconds = 0.3F;  // As long as the card takes to make its entrance.
+  return restingSeconds >= settlingSeconds;
+}
+
 void StageCard::OnCreate() {
   Listen(manager.stageChanged, &StageCard::ShowStage);
   Listen(view.nextButton.clicked, [this] { manager.Fulfil(); });
@@ -29,8 +36,14 @@ void StageCard::OnCreate() {
 }
 
 void StageCard::Update() {
+  constexpr float still = 0.5F;
   const float share = 1 - std::exp(-cardGlideRate * Time().RealDelta());
-  view.card.SetWorldPosition(core::Lerp(view.card.WorldPosition(), FitCard(), share));
+  const Vec2 spot = FitCard();
+  const bool resting =
+      glm::distance(spot, lastSpot) < still && glm::distance(view.card.WorldPosition(), spot) < still;
+  restingSeconds = resting ? restingSeconds + Time().RealDelta() : 0;
+  lastSpot = spot;
+  view.card.SetWorldPosition(core::Lerp(view.card.WorldPosition(), spot, share));
   PointAtTarget();
 }
 
@@ -46,6 +59,7 @@ void StageCard::ShowStage() {
   view.text.SetTerm(stage->text);
   view.nextButton.Owner().SetActive(!stage->AwaitsDeed());
   view.card.SetActive(true);
+  restingSeconds = 0;
   view.card.SetWorldPosition(FitCard());
   PointAtTarget();
 }
@@ -60,7 +74,8 @@ Vec2 StageCard::FitCard() {
     // Room for the pointer, so that a tap on it never lands on the card's buttons.
     taken.push_back(target->WorldRect().Inset(-view.pointer.Size().y / 2));
   }
-  return SpotClearOf(taken, size + 2 * cardClearance, Owner().WorldRect());
+  const std::vector<Rect> words = view.spotlight.WordsBeside(taken);
+  return SpotClearOf(taken, size, Owner().WorldRect(), words, cardClearance);
 }
 
 void StageCard::PointAtTarget() {

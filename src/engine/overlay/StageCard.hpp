@@ -29,6 +29,8 @@ class StageCard final : public Component {
 
   // What a player who does as the stage says would tap; null when there is only waiting to do.
   const Object* WantedControl() const;
+  // Whether the card stands where it belongs, and the lit things stood still for it.
+  bool Settled() const;
 
  private:
   void OnCreate() override;
@@ -42,6 +44,8 @@ class StageCard final : public Component {
 
   OverlayManager& manager;
   View view;
+  Vec2 lastSpot;
+  float restingSeconds = 0;
 };
 
 }  // namespace engine

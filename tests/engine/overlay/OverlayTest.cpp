@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/overlay/OverlayLayout.hpp"
 #include "engine/overlay/Tutorial.hpp"
 #include "support/LogRecorder.hpp"
@@ -43,6 +45,24 @@ TEST(OverlayLayout, PutsTheCardOnScreenAndClearOfEveryHole) {
       EXPECT_TRUE(card.Intersection(hole).IsEmpty());
     }
   }
+}
+
+// A title above a lit button goes with it: the card rather takes the far side, as long as a hole is not in
+// the way.
+TEST(OverlayLayout, KeepsTheCardOffTheWordsBesideAHoleUnlessOnlyAHoleIsLeft) {
+  const core::Vec2 size{800, 300};
+  const Rect button{{800, 400}, {1100, 500}};
+  const Rect title{{700, 520}, {1200, 600}};
+  const Rect card =
+      Rect::Around(engine::SpotClearOf(std::array{button}, size, overlayScreen, std::array{title}, 40), size);
+  EXPECT_TRUE(card.Intersection(button).IsEmpty());
+  EXPECT_TRUE(card.Intersection(title).IsEmpty());
+
+  const Rect everywhereElse{{0, 0}, {1920, 700}};
+  const Rect covered = Rect::Around(engine::SpotClearOf(std::array{everywhereElse}, size, overlayScreen,
+                                                        std::array{Rect{{0, 700}, {1920, 1080}}}),
+                                    size);
+  EXPECT_TRUE(covered.Intersection(everywhereElse).IsEmpty());
 }
 
 TEST(TutorialFiles, AFaultyOneIsLeftOutWithItsFileAndPlaceNamed) {

@@ -196,7 +196,7 @@ constexpr Command commands[] = {
     {"screen", "", "list the visible texts and the controls that can be touched", ListScreen},
     {"shot", "FILE.png", "take a screenshot",
      [](Call call) { platform::PngFiles::Write(call.driver.Screenshot(), call.arguments.Rest()); }},
-    {"look", "NAME", "fail if a text on screen overflows or shows a key; with --album, keep a screenshot",
+    {"look", "NAME", "fail if a text on screen overflows, shows a key or lies covered; with --album, keep a screenshot",
      [](Call call) { call.driver.Look(call.arguments.Rest()); }},
     {"include", "SCRIPT", "run another script, found from this one's folder",
      [](Call call) { RunScript(call.driver, call.folder / call.arguments.Rest(), call.out); }},

@@ -173,8 +173,11 @@ void Driver::Look(std::string_view name) {
     std::filesystem::create_directories(options.album);
     platform::PngFiles::Write(Screenshot(), options.album / fmt::format("{}.png", name));
   }
-  if (const std::vector<std::string> misprints = Sight(Top()).Misprints(); !misprints.empty()) {
-    throw core::Error("{}", fmt::join(misprints, "; "));
+  const Sight sight(Top());
+  std::vector<std::string> faults = sight.Misprints();
+  std::ranges::move(sight.Coverings(), std::back_inserter(faults));
+  if (!faults.empty()) {
+    throw core::Error("{}", fmt::join(faults, "; "));
   }
 }
 

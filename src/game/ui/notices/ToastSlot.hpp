@@ -7,7 +7,7 @@
 namespace game {
 
 // Keeps the toast in its place above the bottom bar, but clear of the region panel while that is out, and
-// at the foot of the upgrade screens, which have no bottom bar and keep their words higher up. The toast's
+// over the picture of the upgrade screens, which have no bottom bar and keep their words low. The toast's
 // placement is measured from the bottom of the screen.
 class ToastSlot final : public engine::Component {
  public:
@@ -20,26 +20,33 @@ class ToastSlot final : public engine::Component {
       : Component(owner), view(view), home(owner.placement.position) {}
 
  private:
-  static constexpr float gap = 8;      // From the region panel.
-  static constexpr float footGap = 8;  // From the foot of an upgrade screen.
+  static constexpr float gap = 8;
+  static constexpr float gainTabHeight = 54;    // The tab under the top bar that counts the day's money.
+  static constexpr float abilitiesReach = 484;  // From the left edge, in the bottom corner.
+  static constexpr float upgradePictureMiddle = 360;  // From the top, between the rows of trait prices.
 
   void OnEnable() override { Update(); }
 
   void Update() override {
     core::Vec2& position = Owner().placement.position;
     const core::Rect atHome = Owner().WorldRect().Moved(home - position);
+    const core::Rect screen = Owner().Parent()->WorldRect();
     const float panelEdge = view.regionPanel.WorldRect().min.x;
     if (view.upgrades.IsShown()) {
-      position = {home.x, footGap};
+      position = Below(screen, atHome, upgradePictureMiddle - atHome.Height() / 2 - gap, screen.max.x);
     } else if (!view.regionPanel.IsShown() || atHome.max.x + gap <= panelEdge) {
       position = home;
+    } else if (panelEdge - screen.min.x - abilitiesReach >= atHome.Width() + 2 * gap) {
+      position = {home.x + panelEdge - gap - atHome.max.x, home.y};
     } else {
-      // Between the abilities and the region panel there is no room, so it hangs under the top bar instead,
-      // as far over as the panel lets it.
-      const float height = Owner().Parent()->Size().y;
-      position = {home.x + panelEdge - gap - atHome.max.x,
-                  height - metric::barHeight - gap - atHome.Height()};
+      // Between the abilities and the region panel there is no room, so it hangs under the top bar.
+      position = Below(screen, atHome, metric::barHeight + gainTabHeight, panelEdge);
     }
+  }
+
+  // The position that puts the toast under `top` from the top of the screen, and ending before `right`.
+  core::Vec2 Below(const core::Rect& screen, const core::Rect& atHome, float top, float right) const {
+    return {home.x + right - gap - atHome.max.x, screen.Height() - top - gap - atHome.Height()};
   }
 
   View view;

@@ -155,5 +155,24 @@ TEST_F(RegionPanelTest, FoldsAwayAndComesBackButNotUnderTheRouteBuilder) {
   EXPECT_FALSE(game.CanTap("Fold Panel"));
 }
 
+// The end of a route being drawn is shown beside its bill only to be read: it says nothing of what to do
+// next, and the rail keeps no empty place for the fold tab.
+TEST_F(RegionPanelTest, SaysNothingOfWhatToDoAtTheEndOfARouteBeingDrawn) {
+  BuildFirstLab("Amazonia");
+  game.Tap("Pause");
+  game.Tap("Add Route");
+  game.Tap("Andes");
+  game.Tap("Confirm Route");
+  game.Wait(0.5F);
+  EXPECT_TRUE(game.Sees("Andes"));
+  EXPECT_FALSE(game.Sees("No laboratory to spare"));
+  EXPECT_FALSE(game.Top().Find("Room for Tab")->IsShown());
+
+  game.Tap("Cancel");
+  shared.openRegionCanvas.Raise(true);
+  Select("Andes");
+  EXPECT_TRUE(game.Sees("No laboratory to spare"));
+}
+
 }  // namespace
 }  // namespace game

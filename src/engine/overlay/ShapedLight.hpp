@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/ui/Screen.hpp"
+
+namespace engine {
+
+// A lit object whose graphic takes touches only on a shape of its own, such as a region of a map.
+struct LitShape {
+  Graphic* graphic;
+  Surface surface;
+};
+
+// Whether the graphic stops touches on so little of its rectangle that a hole around it would light what
+// lies beside it.
+bool HasShapeOfItsOwn(const Screen::Item& item);
+
+// The parts of a hole that lie off every shape lit in it and off the plain holes, in rows, to be dimmed as
+// the rest of the screen is. On the canvas.
+std::vector<core::Rect> DarkPartsOf(const core::Rect& hole, std::span<const LitShape> shapes,
+                                    std::span<const core::Rect> plainHoles);
+
+}  // namespace engine
