@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -40,19 +42,33 @@ void Play(const Options& options, core::LogBacklog& earlyLog) {
   platform::Fonts fonts;
   platform::PngFiles pictures;
   // These take as long to decode as the window does to open.
-  for (const char* name : {"Pictures/app_icon", "Pictures/menu", "Pictures/logo"}) {
-    pictures.Prefetch(resources.LoadPicture(name));
+  const engine::Picture icon = resources.LoadPicture("Pictures/app_icon");
+  for (const engine::Picture picture :
+       {icon, resources.LoadPicture("Pictures/menu"), resources.LoadPicture("Pictures/logo")}) {
+    pictures.Prefetch(picture);
   }
   platform::SystemDevice device;
-  Window window(size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
-  window.SetIcon(pictures.Read(resources.LoadPicture("Pictures/app_icon")));
-  platform::Renderer renderer(fonts, pictures);
   platform::SdlAudioDevice audio;
   platform::CurlHttp http;
+  const engine::Host host{resources,
+                          fonts,
+                          pictures,
+                          device,
+                          dataFolder,
+                          std::random_device()(),
+                          &audio,
+                          &http,
+                          LogUrlFromEnvironment(),
+                          platform::DescribeSystem(GAME_VERSION),
+                          &earlyLog};
 
-  game::App app({resources, fonts, pictures, device, dataFolder, std::random_device()(), &audio, &http,
-                 LogUrlFromEnvironment(), platform::DescribeSystem(GAME_VERSION), &earlyLog});
-  platform::MainLoop(app.runtime, window, renderer).Run();
+  // The app is built while the window opens: of what the two use, only the pictures are shared.
+  auto building = std::async(std::launch::async, [&host] { return std::make_unique<game::App>(host); });
+  Window window(size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
+  window.SetIcon(pictures.Read(icon));
+  platform::Renderer renderer(fonts, pictures);
+  const std::unique_ptr<game::App> app = building.get();
+  platform::MainLoop(app->runtime, window, renderer).Run();
 }
 
 int Run(int argc, char** argv) {

@@ -21,10 +21,10 @@ void QuietenAlsa() {
 
 }  // namespace
 
-// An open output, which asks for sound as long as it lives.
+// An open output, which asks for sound while it is given somewhere to get it.
 class SdlAudioDevice::Output {
  public:
-  explicit Output(Callback callback) : fill(std::move(callback)) {
+  Output() {
     const SDL_AudioSpec format{.freq = engine::sampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,
@@ -35,11 +35,25 @@ class SdlAudioDevice::Output {
     if (device == 0) {
       throw core::Error("No audio device: {}", SDL_GetError());
     }
-    SDL_PauseAudioDevice(device, 0);
   }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
   ~Output() { SDL_CloseAudioDevice(device); }
+
+  // These touch nothing of SDL's but this device, so that any thread may call them while another opens the
+  // window.
+  void Start(Callback callback) {
+    SDL_LockAudioDevice(device);
+    fill = std::move(callback);
+    SDL_UnlockAudioDevice(device);
+    SDL_PauseAudioDevice(device, 0);
+  }
+
+  // The callback has run for the last time once the pause is held, which waits for it.
+  void Stop() {
+    SDL_PauseAudioDevice(device, 1);
+    fill = nullptr;
+  }
 
  private:
   // About 23 ms: soon enough after a tap, and long enough to ride out a busy frame.
@@ -55,16 +69,29 @@ class SdlAudioDevice::Output {
   SDL_AudioDeviceID device = 0;
 };
 
-SdlAudioDevice::SdlAudioDevice() = default;
+// A fault is told when sound is first asked for.
+SdlAudioDevice::SdlAudioDevice() {
+  QuietenAlsa();
+  try {
+    output = std::make_unique<Output>();
+  } catch (const core::Error& failure) {
+    fault = failure.what();
+  }
+}
+
 SdlAudioDevice::~SdlAudioDevice() = default;
 
 void SdlAudioDevice::Start(Callback callback) {
-  QuietenAlsa();
-  output = std::make_unique<Output>(std::move(callback));
+  if (!output) {
+    throw core::Error("{}", fault);
+  }
+  output->Start(std::move(callback));
 }
 
 void SdlAudioDevice::Stop() {
-  output.reset();
+  if (output) {
+    output->Stop();
+  }
 }
 
 std::unique_ptr<engine::SoundStream> SdlAudioDevice::Open(const core::Path& file) {

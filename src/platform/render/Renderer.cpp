@@ -90,6 +90,7 @@ void Renderer::StampAhead(const engine::DrawList& list) {
   if (!waitingStamps.empty()) {
     stamping = std::async(std::launch::async, [makes = std::exchange(waitingStamps, {})] {
       std::vector<std::pair<Atlas::Key, Cutout>> cutouts;
+      cutouts.reserve(makes.size());
       for (const auto& [key, make] : makes) {
         cutouts.emplace_back(key, make());
       }
