@@ -80,7 +80,8 @@ void BuildChairmanCard(Ui card) {
 }  // namespace
 
 void BuildManagementTab(Ui tab) {
-  const Ui beside = tab.Group("Beside Details", place::Fill(0, 0, upgradeDetailsWidth + metric::touch, 0));
+  const Ui beside =
+      tab.Group("Beside Details", place::Fill(0, 0, upgradeDetailsWidth + upgradeDetailsTabWidth, 0));
   const Ui desk = beside.Group("Desk", place::Center(8, 0, 1256, 932));
   const Ui traits =
       BuildBoard(desk, "Traits", place::TopEdge(0, 452), "UPGRADES_TRAITS", "UPGRADES_TRAITS_HINT");

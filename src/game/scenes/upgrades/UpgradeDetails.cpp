@@ -33,6 +33,17 @@ Ui BuildOwnedStamp(Ui panel) {
   return stamp;
 }
 
+// On an ink tab, like the region panel's, so that it stands out from any picture behind it, even while there
+// is nothing to show.
+ButtonUi BuildDetailsHandle(Ui panel) {
+  constexpr float gap = (upgradeDetailsTabWidth - metric::touch) / 2;
+  const Ui tab = panel.Plate(
+      "Details Tab",
+      place::TopLeft(-upgradeDetailsTabWidth, 268 - gap, upgradeDetailsTabWidth, upgradeDetailsTabWidth),
+      palette::ink);
+  return tab.Button("Details Handle", place::Fill(gap)).WithIcon("chevron_left");
+}
+
 // The arrow on the handle turns to point the way the panel will go next.
 engine::TweenAnimation& AddDetailsSlide(Ui panel, ButtonUi handle) {
   constexpr std::string_view id = UpgradePanelUI::slideId;
@@ -46,9 +57,7 @@ engine::TweenAnimation& AddDetailsSlide(Ui panel, ButtonUi handle) {
 
 UpgradePanelUI& BuildUpgradeDetails(Ui screen, engine::Image& works) {
   const Ui panel = screen.Plate("Upgrade Details", place::RightEdge(0, upgradeDetailsWidth), palette::panel);
-  const ButtonUi handle =
-      panel.Button("Details Handle", place::TopLeft(-metric::touch, 268, metric::touch, metric::touch))
-          .WithIcon("chevron_left");
+  const ButtonUi handle = BuildDetailsHandle(panel);
   panel.Line(DetailsRow(660, 2));
   auto& cost = panel.Label(DetailsRow(672, 84), type::money);
   auto& coin = Ui(cost.Owner()).Icon("", place::Left(0, 0, 84, 64), palette::white);
