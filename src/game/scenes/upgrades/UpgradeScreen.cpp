@@ -4,6 +4,7 @@
 #include "game/scenes/upgrades/ManagementTab.hpp"
 #include "game/scenes/upgrades/ProductionTab.hpp"
 #include "game/scenes/upgrades/UpgradeDetails.hpp"
+#include "game/ui/traits/TraitNode.hpp"
 #include "game/ui/upgrades/UpgradeTabSelector.hpp"
 
 namespace game {
@@ -34,6 +35,13 @@ Ui BuildUpgradeBar(Ui layer) {
   return bar;
 }
 
+// A trait's page and an upgrade's details are not shown at once: choosing a trait puts the details away.
+void PutDetailsAwayForTraits(Ui management, UpgradePanelUI& details) {
+  for (const TraitNode* node : management->GetAllBelow<TraitNode>()) {
+    details.Listen(node->Owner().Get<engine::Button>()->clicked, &UpgradePanelUI::Dismiss);
+  }
+}
+
 ButtonUi BuildTabButton(Ui bar, std::string name, float x) {
   return bar.Button(std::move(name), place::Top(x, 8, 340, metric::touch));
 }
@@ -51,6 +59,7 @@ void BuildUpgradeScreen(const GameplayLayers& layers, CanvasManager& canvases) {
   BuildProductionTab(production);
   BuildManagementTab(management);
   auto& details = BuildUpgradeDetails(screen, works);
+  PutDetailsAwayForTraits(management, details);
 
   const Ui bar = BuildUpgradeBar(layers.upgrades);
   const ButtonUi productionTab =

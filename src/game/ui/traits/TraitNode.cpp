@@ -19,10 +19,16 @@ void TraitNode::SetAlphaMask(float normalizedValue) {
   view.fullAlphaIcon.SetEnabled(normalizedValue >= 1);
 }
 
+// While an upgrade is chosen its tile wears the only mark, so that one thing at a time reads as chosen.
 void TraitNode::OnCreate() {
-  Watch(selectedtrait, [this](const ChairmanTrait* selected) {
-    view.selectionRim.SetActive(selected != nullptr && selected == traitData);
-  });
+  Watch(selectedtrait, &TraitNode::ShowSelection);
+  Watch(shared.selectedUpgrade, &TraitNode::ShowSelection);
+}
+
+void TraitNode::ShowSelection() {
+  const ChairmanTrait* selected = selectedtrait.Value();
+  view.selectionRim.SetActive(selected != nullptr && selected == traitData &&
+                              shared.selectedUpgrade.Value() == nullptr);
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@ class TraitNode final : public GameComponent {
 
  private:
   void OnCreate() override;
+  void ShowSelection();
 
   ChairmanTraitVariable& selectedtrait = shared.selectedTrait;
 
