@@ -67,10 +67,14 @@ Object& AddRoutePlane(Ui planes, Object& start, Object& end, WorldWrap wrap) {
   });
 }
 
+// Money rises from just above a region's mark, clear of a laboratory's disc, which it would otherwise cover.
+constexpr float moneyRise = 50;
+constexpr float moneySpread = 4;  // Up or down from there, so that the rise stays clear of the disc.
+
 Object& AddMoneyParticle(Ui parent) {
   const Ui particle = parent.Group("Money Particle", place::Square(28));
-  particle.Icon("money", place::Square(28, {2, -2}), palette::ink);
-  particle.Icon("money", place::Square(28), palette::brass);
+  particle.Icon("money", place::Square(28, {2, moneyRise - 2}), palette::ink);
+  particle.Icon("money", place::Square(28, {0, moneyRise}), palette::brass);
   return particle;
 }
 
@@ -120,7 +124,7 @@ void BuildRibbons(Ui parent, Ui planes, const World& world, const MapLayout& lay
 void BuildParticles(Ui parent, const World& world) {
   auto& particles = parent.Add<PresenceParticleSpawner>();
   particles.spawnIntervalRange = {0.15F, 0.35F};
-  particles.spawnArea = {34, 22};
+  particles.spawnArea = {34, moneySpread};
   particles.severityLifetimeMultiplier = 2;
   particles.severityMovementMultiplier = 0.7F;
   particles.moneyPrefab = AddMoneyParticle;
