@@ -14,6 +14,8 @@ constexpr float infoTop = 176;
 constexpr float abilitiesTop = 484;
 constexpr float abilitiesHeight = 425;
 constexpr float summaryLeft = 300;
+constexpr float captionGap = metric::padding;  // Between a caption and the summary beside it.
+constexpr float abilityCaptionLeft = 92;       // Past the ability's tile.
 
 struct Prospectus {
   std::string_view motto;
@@ -42,7 +44,7 @@ Prospectus ProspectusOf(Personality personality) {
 }
 
 void BuildPerk(Ui row, std::string_view name, std::string_view effect, Color color) {
-  row.Term(name, place::LeftEdge(0, summaryLeft - 16), type::label.In(color));
+  row.Term(name, place::LeftEdge(0, summaryLeft - captionGap), type::label.In(color));
   row.Term(effect, place::Fill(summaryLeft, 0, 0, 0), type::line);
 }
 
@@ -62,7 +64,8 @@ void BuildAbilityRow(Ui row, const AbilityLook& ability, Color color) {
   const Ui tile = row.Group("Tile", place::Left(0, -1, 72, 72));
   tile.Add<CutShape>(color.WithAlpha(0.2F), 12);
   tile.Icon(ability.icon, place::Fill(12), color);
-  row.Term(ability.caption, place::LeftEdge(92, summaryLeft - 104), type::label);
+  row.Term(ability.caption,
+           place::LeftEdge(abilityCaptionLeft, summaryLeft - abilityCaptionLeft - captionGap), type::label);
   row.Term(ability.summary, place::Fill(summaryLeft, 0, 0, 0), type::body.In(palette::dim).Spaced(36));
 }
 
