@@ -127,6 +127,24 @@ TEST_F(UpgradeScreenTest, TheManagementTabKeepsNothingChosenOnTheProductionTab) 
   EXPECT_EQ(game.Shared().selectedUpgrade.Value(), nullptr);
 }
 
+TEST_F(UpgradeScreenTest, TheManagementTabMarksOneChoiceAtATime) {
+  const auto traitMarked = [this] { return Named("Schemer Trait 1").Find("Selection")->IsActive(); };
+  game.Tap("Open Management");
+  game.Tap("Schemer Trait 1");
+  EXPECT_TRUE(traitMarked());
+
+  game.Tap("local_1");
+  game.Wait(1);
+  ASSERT_TRUE(game.Sees("Cottage Industry"));
+  EXPECT_FALSE(traitMarked());
+
+  game.Tap("Schemer Trait 1");
+  game.Wait(1);
+  EXPECT_FALSE(game.Sees("Cottage Industry"));
+  EXPECT_EQ(game.Shared().selectedUpgrade.Value(), nullptr);
+  EXPECT_TRUE(traitMarked());
+}
+
 TEST_F(UpgradeScreenTest, TheChairmansCardShowsThePatronInTheChosenPersonality) {
   game.Shared().selectedPatron.Set(3);
   game.Shared().selectedPersonality.Set(static_cast<int>(Personality::SCHEMER));
