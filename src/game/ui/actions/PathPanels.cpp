@@ -30,7 +30,7 @@ float RerouteRoutePanelUI::ReroutingCost() const {
 void RerouteRoutePanelUI::Describe() {
   const Route& old = *reroutingRoute.Value();
   const int hopsSaved = old.NodesTraversed() - Hops(routeNodes);
-  infoText.Set(fmt::format("{}\n{}\n{}\n{} ({:+})\n\n\n{}", old.Destination()->GetLocalizedName(),
+  infoText.Set(fmt::format("{}\n{}\n{}\n{}({:+})\n\n\n{}", old.Destination()->GetLocalizedName(),
                            Destination().GetLocalizedName(), old.NodesTraversed(), Hops(routeNodes),
                            hopsSaved, figure::Money(ReroutingCost())));
 }
