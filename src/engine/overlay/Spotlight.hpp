@@ -26,6 +26,8 @@ class Spotlight final : public Graphic {
 
   // The control that the stage wants tapped, or null.
   Object* Target() const;
+  // The object at the end of a path of a stage, if it is on screen.
+  Object* FindShown(std::string_view path) const;
   // On the canvas, as things stand now; the first is the one that the stage is about.
   std::vector<Rect> Holes() const;
   // On the canvas: the words on the panels of what is lit, such as a title above a lit button, which go
@@ -49,7 +51,6 @@ class Spotlight final : public Graphic {
   void WarnOfUnshown(const Stage& stage) const;
   const Control* ControlBeneath(Vec2 point);
   bool IsAmong(const Control* control, std::span<const std::string> paths) const;
-  Object* FindShown(std::string_view path) const;
   Rect HoleFor(const Object& object) const;
 
   // The dark within the holes around shapes, as last found.

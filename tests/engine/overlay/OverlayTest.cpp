@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "engine/overlay/Aside.hpp"
 #include "engine/overlay/OverlayLayout.hpp"
 #include "engine/overlay/Tutorial.hpp"
+#include "engine/scene/SceneTree.hpp"
 #include "support/LogRecorder.hpp"
 
 namespace tests {
@@ -63,6 +65,36 @@ TEST(OverlayLayout, KeepsTheCardOffTheWordsBesideAHoleUnlessOnlyAHoleIsLeft) {
                                                         std::array{Rect{{0, 700}, {1920, 1080}}}),
                                     size);
   EXPECT_TRUE(covered.Intersection(everywhereElse).IsEmpty());
+}
+
+// A bill of 920 in the middle of a screen of 1920 leaves 500 on either side.
+TEST(StageAside, MovesRightAsFarAsTheRoomNeedsAndTheScreenAllowsThenGoesBack) {
+  struct Case {
+    float room;
+    float left;  // Where the bill's left edge comes to.
+  };
+  const Case cases[] = {{860, -100}, {300, -460}, {1800, 0}};
+  engine::Services services;
+  engine::SceneTree tree{services};
+  engine::Object& screen = tree.Root().AddChild("Screen", engine::place::Center(0, 0, 1920, 1080));
+  engine::Object& bill = screen.AddChild("Bill", engine::place::Center(0, 0, 920, 680));
+  for (const auto& [room, left] : cases) {
+    engine::Aside aside;
+    aside.Take(&bill);
+    aside.Glide(room, 40, screen.WorldRect(), 1);
+    EXPECT_FLOAT_EQ(bill.WorldRect().min.x, left) << room;
+    EXPECT_TRUE(aside.Arrived());
+    aside.Release();
+    EXPECT_EQ(bill.placement.position, core::Vec2());
+  }
+
+  engine::Aside aside;
+  aside.Take(&bill);
+  aside.Glide(860, 40, screen.WorldRect(), 1);
+  bill.SetActive(false);
+  aside.Glide(860, 40, screen.WorldRect(), 1);
+  EXPECT_EQ(aside.Taken(), nullptr);
+  EXPECT_EQ(bill.placement.position, core::Vec2());
 }
 
 TEST(TutorialFiles, AFaultyOneIsLeftOutWithItsFileAndPlaceNamed) {
