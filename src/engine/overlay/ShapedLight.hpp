@@ -7,14 +7,14 @@
 
 namespace engine {
 
-// A lit object whose graphic takes touches only on a shape of its own, such as a region of a map.
+// A lit object whose graphic shows only a shape of its own, such as a region of a map.
 struct LitShape {
   Graphic* graphic;
   Surface surface;
 };
 
-// Whether the graphic stops touches on so little of its rectangle that a hole around it would light what
-// lies beside it.
+// Whether the graphic stops touches and shows on so little of its rectangle that a hole around it would
+// light what lies beside it.
 bool HasShapeOfItsOwn(const Screen::Item& item);
 
 // The parts of a hole that lie off every shape lit in it and off the plain holes, in rows, to be dimmed as
