@@ -14,12 +14,12 @@ bool LightsPoint(const LitShape& shape, Vec2 point) {
          shape.graphic->Shows(shape.surface.toCanvas.Inverse()(point), shape.surface.rect);
 }
 
+}  // namespace
+
 bool IsLit(Vec2 point, std::span<const LitShape> shapes, std::span<const Rect> plainHoles) {
   return std::ranges::any_of(plainHoles, [point](const Rect& hole) { return hole.Contains(point); }) ||
          std::ranges::any_of(shapes, [point](const LitShape& shape) { return LightsPoint(shape, point); });
 }
-
-}  // namespace
 
 bool HasShapeOfItsOwn(const Screen::Item& item) {
   constexpr int side = 12;

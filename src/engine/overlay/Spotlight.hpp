@@ -34,18 +34,23 @@ class Spotlight final : public Graphic {
   // with it and should stay in view.
   std::vector<Rect> WordsBeside(std::span<const Rect> holes) const;
 
+  // What is lit: shapes as they are drawn, and the holes of all else.
+  struct Lights {
+    std::vector<LitShape> shapes;
+    std::vector<Rect> plain;
+
+    bool Reach(Vec2 point) const { return IsLit(point, shapes, plain); }
+  };
+
+  // On the canvas, as things stand now.
+  Lights LightsNow() const;
+
   void Draw(Painter& painter) override;
   bool Covers(Vec2 point, const Rect& rect) override;
 
  private:
-  struct Lights {
-    std::vector<LitShape> shapes;
-    std::vector<Rect> plain;
-  };
-
   void OnCreate() override;
   std::vector<const Object*> LitObjects() const;
-  Lights LightsNow() const;
   const std::vector<Rect>& DarkPartsBeside(std::span<const Rect> holes, const Lights& lights);
   void OnTapAccepted(Control& control);
   void WarnOfUnshown(const Stage& stage) const;
