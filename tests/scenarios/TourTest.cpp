@@ -79,8 +79,12 @@ TEST_P(Tour, OfEveryCardOfTheTutorial) {
   game.Wait(1);
   const auto& stages = game.Find<engine::OverlayManager>();
   const auto& card = game.Find<engine::StageCard>();
+  // Each card is looked at once it has come to rest, and what lies around it with it.
   EXPECT_TRUE(game.WaitUntil(
       [&] {
+        if (stages.CurrentStage() == nullptr || !card.Settled()) {
+          return stages.CurrentStage() == nullptr;
+        }
         EXPECT_NO_THROW(game.Look("card"));
         if (const Object* wanted = card.WantedControl()) {
           game.TryTap(wanted->name);
