@@ -65,14 +65,14 @@ class Tour : public testing::TestWithParam<Viewing> {
   Shared& shared = game.Shared();
 };
 
-// As `make screenshots` takes it, at each shape of screen.
+// In each language and at each shape of screen, as `make screenshots` takes the tour.
 class TourOfShapes : public Tour {};
 
 TEST_P(TourOfShapes, OfEveryScreen) {
   Play("tour/all.play");
 }
 
-TEST_P(Tour, OfEveryCardOfTheTutorial) {
+TEST_P(TourOfShapes, OfEveryCardOfTheTutorial) {
   constexpr float patience = 600;
   game.Tap("Consent Decline");
   game.Tap("Tutorial");
