@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <iostream>
 
 #include "engine/overlay/StageCard.hpp"
@@ -20,10 +21,19 @@
 namespace game {
 namespace {
 
+struct Viewing {
+  std::string language;
+  core::Vec2 size{1920, 1080};
+};
+
+void PrintTo(const Viewing& viewing, std::ostream* out) {
+  *out << viewing.language << " at " << viewing.size.x << "x" << viewing.size.y;
+}
+
 // Whatever a player may be shown fits its box in each language, and leaves nothing amiss in the log.
-class Tour : public testing::TestWithParam<std::string> {
+class Tour : public testing::TestWithParam<Viewing> {
  protected:
-  void SetUp() override { playtest::RunCommand(game, "language " + GetParam(), std::cout); }
+  void SetUp() override { playtest::RunCommand(game, "language " + GetParam().language, std::cout); }
 
   void TearDown() override {
     EXPECT_THAT(log.errors, testing::IsEmpty());
@@ -51,23 +61,30 @@ class Tour : public testing::TestWithParam<std::string> {
   }
 
   tests::LogRecorder log;
-  playtest::Driver game{{.frameSeconds = 0.05F}};
+  playtest::Driver game{{.size = GetParam().size, .frameSeconds = 0.05F}};
   Shared& shared = game.Shared();
 };
 
-TEST_P(Tour, OfEveryScreen) {
+// In each language and at each shape of screen, as `make screenshots` takes the tour.
+class TourOfShapes : public Tour {};
+
+TEST_P(TourOfShapes, OfEveryScreen) {
   Play("tour/all.play");
 }
 
-TEST_P(Tour, OfEveryCardOfTheTutorial) {
+TEST_P(TourOfShapes, OfEveryCardOfTheTutorial) {
   constexpr float patience = 600;
   game.Tap("Consent Decline");
   game.Tap("Tutorial");
   game.Wait(1);
   const auto& stages = game.Find<engine::OverlayManager>();
   const auto& card = game.Find<engine::StageCard>();
+  // Each card is looked at once it has come to rest, and what lies around it with it.
   EXPECT_TRUE(game.WaitUntil(
       [&] {
+        if (stages.CurrentStage() == nullptr || !card.Settled()) {
+          return stages.CurrentStage() == nullptr;
+        }
         EXPECT_NO_THROW(game.Look("card"));
         if (const Object* wanted = card.WantedControl()) {
           game.TryTap(wanted->name);
@@ -137,8 +154,30 @@ TEST_P(Tour, OfTheNews) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Tour, testing::Values("English", "Spanish", "Catalan"),
-                         [](const auto& language) { return language.param; });
+constexpr std::array languages{"English", "Spanish", "Catalan"};
+
+std::vector<Viewing> InEachLanguage() {
+  return {languages.begin(), languages.end()};
+}
+
+std::vector<Viewing> InEachLanguageAndShape() {
+  std::vector<Viewing> viewings;
+  for (const char* language : languages) {
+    for (const core::Vec2& size : {core::Vec2{1920, 1080}, core::Vec2{2400, 1080}, core::Vec2{1440, 1080}}) {
+      viewings.push_back({language, size});
+    }
+  }
+  return viewings;
+}
+
+std::string NameOf(const testing::TestParamInfo<Viewing>& info) {
+  const core::Vec2 size = info.param.size;
+  return fmt::format("{}{}x{}", info.param.language, static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Tour, testing::ValuesIn(InEachLanguage()),
+                         [](const auto& info) { return info.param.language; });
+INSTANTIATE_TEST_SUITE_P(Languages, TourOfShapes, testing::ValuesIn(InEachLanguageAndShape()), NameOf);
 
 }  // namespace
 }  // namespace game

@@ -11,15 +11,15 @@ using core::Vec2;
 
 bool LightsPoint(const LitShape& shape, Vec2 point) {
   return shape.surface.clip.Contains(point) &&
-         shape.graphic->Covers(shape.surface.toCanvas.Inverse()(point), shape.surface.rect);
+         shape.graphic->Shows(shape.surface.toCanvas.Inverse()(point), shape.surface.rect);
 }
+
+}  // namespace
 
 bool IsLit(Vec2 point, std::span<const LitShape> shapes, std::span<const Rect> plainHoles) {
   return std::ranges::any_of(plainHoles, [point](const Rect& hole) { return hole.Contains(point); }) ||
          std::ranges::any_of(shapes, [point](const LitShape& shape) { return LightsPoint(shape, point); });
 }
-
-}  // namespace
 
 bool HasShapeOfItsOwn(const Screen::Item& item) {
   constexpr int side = 12;
@@ -32,7 +32,7 @@ bool HasShapeOfItsOwn(const Screen::Item& item) {
   int covered = 0;
   for (int row = 0; row < side; ++row) {
     for (int column = 0; column < side; ++column) {
-      covered += graphic.Covers(rect.At((Vec2(column, row) + 0.5F) / Vec2(side)), rect) ? 1 : 0;
+      covered += graphic.Shows(rect.At((Vec2(column, row) + 0.5F) / Vec2(side)), rect) ? 1 : 0;
     }
   }
   return static_cast<float>(covered) < mostlyFilled * side * side;

@@ -26,30 +26,36 @@ class Spotlight final : public Graphic {
 
   // The control that the stage wants tapped, or null.
   Object* Target() const;
+  // The object at the end of a path of a stage, if it is on screen.
+  Object* FindShown(std::string_view path) const;
   // On the canvas, as things stand now; the first is the one that the stage is about.
   std::vector<Rect> Holes() const;
   // On the canvas: the words on the panels of what is lit, such as a title above a lit button, which go
   // with it and should stay in view.
   std::vector<Rect> WordsBeside(std::span<const Rect> holes) const;
 
+  // What is lit: shapes as they are drawn, and the holes of all else.
+  struct Lights {
+    std::vector<LitShape> shapes;
+    std::vector<Rect> plain;
+
+    bool Reach(Vec2 point) const { return IsLit(point, shapes, plain); }
+  };
+
+  // On the canvas, as things stand now.
+  Lights LightsNow() const;
+
   void Draw(Painter& painter) override;
   bool Covers(Vec2 point, const Rect& rect) override;
 
  private:
-  struct Lights {
-    std::vector<LitShape> shapes;
-    std::vector<Rect> plain;
-  };
-
   void OnCreate() override;
   std::vector<const Object*> LitObjects() const;
-  Lights LightsNow() const;
   const std::vector<Rect>& DarkPartsBeside(std::span<const Rect> holes, const Lights& lights);
   void OnTapAccepted(Control& control);
   void WarnOfUnshown(const Stage& stage) const;
   const Control* ControlBeneath(Vec2 point);
   bool IsAmong(const Control* control, std::span<const std::string> paths) const;
-  Object* FindShown(std::string_view path) const;
   Rect HoleFor(const Object& object) const;
 
   // The dark within the holes around shapes, as last found.

@@ -38,9 +38,10 @@ void StageCard::OnCreate() {
 void StageCard::Update() {
   constexpr float still = 0.5F;
   const float share = 1 - std::exp(-cardGlideRate * Time().RealDelta());
+  MakeRoom(share);
   const Vec2 spot = FitCard();
-  const bool resting =
-      glm::distance(spot, lastSpot) < still && glm::distance(view.card.WorldPosition(), spot) < still;
+  const bool resting = glm::distance(spot, lastSpot) < still &&
+                       glm::distance(view.card.WorldPosition(), spot) < still && aside.Arrived();
   restingSeconds = resting ? restingSeconds + Time().RealDelta() : 0;
   lastSpot = spot;
   view.card.SetWorldPosition(core::Lerp(view.card.WorldPosition(), spot, share));
@@ -50,6 +51,7 @@ void StageCard::Update() {
 // The card is shown afresh for each stage, so that it makes its entrance again.
 void StageCard::ShowStage() {
   const Stage* stage = manager.CurrentStage();
+  aside.Release();
   Owner().SetActive(stage != nullptr);
   view.card.SetActive(false);
   if (stage == nullptr) {
@@ -64,6 +66,15 @@ void StageCard::ShowStage() {
   PointAtTarget();
 }
 
+// What the stage would have stand aside may only come on screen after the stage has begun.
+void StageCard::MakeRoom(float share) {
+  const Stage* stage = manager.CurrentStage();
+  if (aside.Taken() == nullptr && stage != nullptr && !stage->aside.empty()) {
+    aside.Take(view.spotlight.FindShown(stage->aside));
+  }
+  aside.Glide(view.card.Size().x + 2 * cardClearance, cardClearance, Owner().WorldRect(), share);
+}
+
 // Gives the card the height it needs, and returns the place for it.
 Vec2 StageCard::FitCard() {
   Vec2& size = view.card.placement.size;
@@ -74,8 +85,11 @@ Vec2 StageCard::FitCard() {
     // Room for the pointer, so that a tap on it never lands on the card's buttons.
     taken.push_back(target->WorldRect().Inset(-view.pointer.Size().y / 2));
   }
-  const std::vector<Rect> words = view.spotlight.WordsBeside(taken);
-  return SpotClearOf(taken, size, Owner().WorldRect(), words, cardClearance);
+  std::vector<Rect> nearby = view.spotlight.WordsBeside(taken);
+  if (aside.Taken() != nullptr) {
+    nearby.push_back(aside.Bounds());
+  }
+  return SpotClearOf(taken, size, Owner().WorldRect(), nearby, cardClearance);
 }
 
 void StageCard::PointAtTarget() {

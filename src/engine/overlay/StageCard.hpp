@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/overlay/Aside.hpp"
 #include "engine/overlay/OverlayManager.hpp"
 #include "engine/overlay/Spotlight.hpp"
 #include "engine/ui/Control.hpp"
@@ -39,11 +40,13 @@ class StageCard final : public Component {
   int ExecutionOrder() const override { return 2; }
 
   void ShowStage();
+  void MakeRoom(float share);
   Vec2 FitCard();
   void PointAtTarget();
 
   OverlayManager& manager;
   View view;
+  Aside aside;
   Vec2 lastSpot;
   float restingSeconds = 0;
 };

@@ -44,8 +44,10 @@ class Graphic : public Element {
 
   virtual void Draw(Painter& painter) = 0;
 
-  // `point` and `rect` are in the object's own plane.
+  // Where it takes touches. `point` and `rect` are in the object's own plane.
   virtual bool Covers(Vec2 point, const Rect& rect) { return rect.Contains(point); }
+  // Where it paints, for one that takes touches around what it draws as well.
+  virtual bool Shows(Vec2 point, const Rect& rect) { return Covers(point, rect); }
 
   // Whether nothing shows through anywhere in its rectangle.
   virtual bool IsOpaque() const { return false; }

@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "engine/overlay/Aside.hpp"
 #include "engine/overlay/OverlayLayout.hpp"
+#include "engine/overlay/ShapedLight.hpp"
 #include "engine/overlay/Tutorial.hpp"
+#include "engine/scene/SceneTree.hpp"
 #include "support/LogRecorder.hpp"
 
 namespace tests {
@@ -63,6 +66,64 @@ TEST(OverlayLayout, KeepsTheCardOffTheWordsBesideAHoleUnlessOnlyAHoleIsLeft) {
                                                         std::array{Rect{{0, 700}, {1920, 1080}}}),
                                     size);
   EXPECT_TRUE(covered.Intersection(everywhereElse).IsEmpty());
+}
+
+// Draws a disc of 40, and takes touches a thumb's width around it, as a region of the map does.
+class Disc final : public engine::Graphic {
+ public:
+  explicit Disc(engine::Object& owner) : Graphic(owner) { blocksTouches = true; }
+
+  void Draw(engine::Painter& /*painter*/) override {}
+  bool Covers(core::Vec2 point, const Rect& /*rect*/) override { return glm::length(point) < 60; }
+  bool Shows(core::Vec2 point, const Rect& /*rect*/) override { return glm::length(point) < 40; }
+};
+
+TEST(OverlayLayout, LightsAShapeAsItIsDrawnAndNotWhereItOnlyTakesTouches) {
+  engine::Services services;
+  engine::SceneTree tree{services};
+  auto& disc = tree.Root().AddChild("Disc", engine::place::Center(0, 0, 120, 120)).Add<Disc>();
+  const Rect rect{{-60, -60}, {60, 60}};
+  const engine::LitShape shape{&disc, {.rect = rect, .clip = overlayScreen.Moved({-960, -540})}};
+  const std::vector<Rect> dark = engine::DarkPartsOf(rect, std::array{shape}, {});
+  for (const auto& [point, lit] : {std::pair{core::Vec2{0, 0}, true},
+                                   {{30, 0}, true},
+                                   {{0, -30}, true},
+                                   {{50, 0}, false},
+                                   {{0, 55}, false},
+                                   {{-58, -58}, false}}) {
+    const bool dimmed = std::ranges::any_of(dark, [&](const Rect& part) { return part.Contains(point); });
+    EXPECT_NE(dimmed, lit) << point.x << "," << point.y;
+  }
+}
+
+// A bill of 920 in the middle of a screen of 1920 leaves 500 on either side.
+TEST(StageAside, MovesRightAsFarAsTheRoomNeedsAndTheScreenAllowsThenGoesBack) {
+  struct Case {
+    float room;
+    float left;  // Where the bill's left edge comes to.
+  };
+  const Case cases[] = {{860, -100}, {300, -460}, {1800, 0}};
+  engine::Services services;
+  engine::SceneTree tree{services};
+  engine::Object& screen = tree.Root().AddChild("Screen", engine::place::Center(0, 0, 1920, 1080));
+  engine::Object& bill = screen.AddChild("Bill", engine::place::Center(0, 0, 920, 680));
+  for (const auto& [room, left] : cases) {
+    engine::Aside aside;
+    aside.Take(&bill);
+    aside.Glide(room, 40, screen.WorldRect(), 1);
+    EXPECT_FLOAT_EQ(bill.WorldRect().min.x, left) << room;
+    EXPECT_TRUE(aside.Arrived());
+    aside.Release();
+    EXPECT_EQ(bill.placement.position, core::Vec2());
+  }
+
+  engine::Aside aside;
+  aside.Take(&bill);
+  aside.Glide(860, 40, screen.WorldRect(), 1);
+  bill.SetActive(false);
+  aside.Glide(860, 40, screen.WorldRect(), 1);
+  EXPECT_EQ(aside.Taken(), nullptr);
+  EXPECT_EQ(bill.placement.position, core::Vec2());
 }
 
 TEST(TutorialFiles, AFaultyOneIsLeftOutWithItsFileAndPlaceNamed) {

@@ -79,8 +79,9 @@ bool IsSheet(const engine::Screen::Item& item) {
 }
 
 // Touching at an edge, or a shadow's width, is not lying over.
+constexpr float slack = 4;
+
 bool LiesOver(const core::Rect& a, const core::Rect& b) {
-  constexpr float slack = 4;
   const core::Rect shared = a.Intersection(b);
   return !shared.IsEmpty() && shared.Width() > slack && shared.Height() > slack;
 }
@@ -89,14 +90,35 @@ bool Encloses(const core::Rect& outer, const core::Rect& inner) {
   return outer.Intersection(inner) == inner;
 }
 
+// Whether some of the ink is lit and some dark, but for a slack at its edges, where a shape is lit as it is.
+bool LitInPart(const core::Rect& ink, const engine::Spotlight::Lights& lights) {
+  constexpr float step = 4;
+  const core::Rect inside = ink.Inset(slack);
+  bool lit = false;
+  bool dark = false;
+  for (float y = inside.min.y; y <= inside.max.y; y += step) {
+    for (float x = inside.min.x; x <= inside.max.x; x += step) {
+      (lights.Reach({x, y}) ? lit : dark) = true;
+    }
+  }
+  return lit && dark;
+}
+
 // Empty when the text lies wholly in the light or wholly in the dark.
 std::string CutByHighlight(const std::string& subject, const core::Rect& ink,
-                           std::span<const core::Rect> holes) {
-  if (std::ranges::any_of(holes, [&](const core::Rect& hole) { return Encloses(hole, ink); }) ||
-      std::ranges::none_of(holes, [&](const core::Rect& hole) { return LiesOver(hole, ink); })) {
-    return {};
-  }
-  return subject + " is cut by the tutorial's highlight";
+                           std::span<const core::Rect> holes, const engine::Spotlight::Lights& lights) {
+  // A hole around a shape is dark but for the shape, as the spotlight draws it.
+  const auto shaped = [&](const core::Rect& hole) {
+    return LiesOver(hole, ink) && std::ranges::any_of(lights.shapes, [&](const engine::LitShape& shape) {
+             return !hole.Intersection(VisiblePart(shape.surface)).IsEmpty();
+           });
+  };
+  const bool cut =
+      std::ranges::any_of(holes, shaped)
+          ? LitInPart(ink, lights)
+          : std::ranges::none_of(holes, [&](const core::Rect& hole) { return Encloses(hole, ink); }) &&
+                std::ranges::any_of(holes, [&](const core::Rect& hole) { return LiesOver(hole, ink); });
+  return cut ? subject + " is cut by the tutorial's highlight" : std::string();
 }
 
 std::string NameOf(const engine::Object& object) {
@@ -177,7 +199,7 @@ std::optional<std::string> Sight::VerdictOf(const Subject& subject, const Item& 
     return std::nullopt;
   }
   if (const auto* spotlight = dynamic_cast<const engine::Spotlight*>(over.graphic)) {
-    return VerdictOfHighlight(subject, spotlight->Holes());
+    return VerdictOfHighlight(subject, *spotlight);
   }
   const core::Rect part = VisiblePart(over.surface);
   if (Encloses(part, whole)) {
@@ -200,11 +222,15 @@ std::optional<std::string> Sight::VerdictOf(const Subject& subject, const Item& 
 
 // Of what the tutorial dims, its card must still keep clear of the words that go with what is lit.
 std::optional<std::string> Sight::VerdictOfHighlight(const Subject& subject,
-                                                     std::span<const core::Rect> holes) const {
+                                                     const engine::Spotlight& spotlight) const {
   if (!subject.readable || moving) {
     return "";
   }
-  if (std::string cut = CutByHighlight(subject.name, subject.ink, holes); !cut.empty()) {
+  const std::vector<core::Rect> holes = spotlight.Holes();
+  if (!lights) {
+    lights = spotlight.LightsNow();
+  }
+  if (std::string cut = CutByHighlight(subject.name, subject.ink, holes, *lights); !cut.empty()) {
     return cut;
   }
   const auto near = [&](const core::Rect& rect) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "engine/overlay/Spotlight.hpp"
 #include "engine/ui/Screen.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -52,13 +53,14 @@ class Sight {
   // None while the search goes on; an empty one ends it well.
   std::optional<std::string> VerdictOf(const Subject& subject, const Item& over) const;
   std::optional<std::string> VerdictOfHighlight(const Subject& subject,
-                                                std::span<const core::Rect> holes) const;
+                                                const engine::Spotlight& spotlight) const;
   bool ShowsUntouchable(const Item& control) const;
   const Item* BackingOf(std::size_t index, const core::Rect& ink) const;
 
   engine::Screen screen;
   core::Rect whole;
   bool moving;  // While panels slide and the tutorial's card glides, what covers what is not yet judged.
+  mutable std::optional<engine::Spotlight::Lights> lights;  // Found when first asked for.
 };
 
 }  // namespace playtest

@@ -66,7 +66,7 @@ RouteBuilderUI& BuildPathControls(const GameplayLayers& layers, const World& wor
 
   auto& builder = layers.route.Add<RouteBuilderUI>(
       RouteBuilderUI::View{instruction, confirm, undo, exit, AddUndoFace(undo, "undo", "ROUTE_BUILDER_UNDO"),
-                           AddUndoFace(undo, "close", "ROUTE_BUILDER_LEAVE")});
+                           AddUndoFace(undo, "close", "ROUTE_BUILDER_LEAVE"), plate});
   plate.Add<RouteButtonsAnchor>(RouteButtonsAnchor::View{endMark, endName}, builder, world.nodes);
   undo.OnTap(builder, &RouteBuilderUI::RemoveLastNode);
   exit.OnTap(builder, &RouteBuilderUI::ExitBuilding);

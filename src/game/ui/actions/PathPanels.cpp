@@ -20,7 +20,7 @@ void PathPanel::OpenPanel() {
 
 void PathPanel::OnEnable() {
   Describe();
-  routeBuilderUI.locked = true;
+  routeBuilderUI.SetLocked(true);
 }
 
 float RerouteRoutePanelUI::ReroutingCost() const {

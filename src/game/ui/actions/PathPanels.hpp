@@ -29,7 +29,7 @@ class PathPanel : public ConfirmPanel {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { routeBuilderUI.locked = false; }
+  void OnDisable() override { routeBuilderUI.SetLocked(false); }
   void Deny() override { closeRegionInfoPanel.Raise(); }
 
   VoidEvent& openRegionInfoPanel = shared.openRegionInfoPanel;

@@ -40,6 +40,11 @@ bool RouteBuilderUI::Offers(const Node& node) const {
          (seaRoutesEnabled.Value() && end->HasSeaConnections() && node.HasSeaConnections());
 }
 
+void RouteBuilderUI::SetLocked(bool value) {
+  locked = value;
+  view.pathControls.SetActive(!value);
+}
+
 void RouteBuilderUI::AddNode(Object& newNodeObj) {
   Node& node = *newNodeObj.Get<Node>();
   if (locked || !Offers(node)) {
@@ -102,7 +107,7 @@ void RouteBuilderUI::OnEnable() {
   } else if (startingRegion) {
     newRouteNodes.push_back(&startingRegion->node);
   }
-  locked = false;
+  SetLocked(false);
   canConfirm = false;
   NodeMap::UnfocusAllConnections();
   ShowLabManagement(false);

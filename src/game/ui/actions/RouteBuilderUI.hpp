@@ -19,7 +19,8 @@ class RouteBuilderUI final : public GameComponent {
     engine::Button& undoButton;
     engine::Button& exitButton;
     Object& undoFace;
-    Object& quitFace;  // Takes the undo face's place when there is nothing left to undo.
+    Object& quitFace;      // Takes the undo face's place when there is nothing left to undo.
+    Object& pathControls;  // Put away while the path's bill is up, which they would only peep out from.
   };
 
   RouteBuilderUI(Object& owner, const View& view) : GameComponent(owner), view(view) {}
@@ -28,7 +29,6 @@ class RouteBuilderUI final : public GameComponent {
   std::function<std::string()> runningTutorial = [] { return std::string(); };
 
   Ref<Object> labManagementCanvas;  // Put away while building, to leave the map clear.
-  bool locked = false;
 
   const NodePath& NewRouteNodes() const { return newRouteNodes; }
   Node* PathEnd() const { return newRouteNodes.empty() ? nullptr : newRouteNodes.back(); }
@@ -36,6 +36,9 @@ class RouteBuilderUI final : public GameComponent {
 
   // Whether the path may go on to this node, over land or by sea.
   bool Offers(const Node& node) const;
+
+  // While locked, the path stays as it is.
+  void SetLocked(bool value);
 
   void AddNode(Object& newNodeObj);
   void RemoveLastNode();
@@ -69,6 +72,7 @@ class RouteBuilderUI final : public GameComponent {
   NodePath newRouteNodes;
   Ref<Region> startingRegion;
   bool canConfirm = false;
+  bool locked = false;
 };
 
 }  // namespace game

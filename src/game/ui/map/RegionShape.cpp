@@ -65,6 +65,13 @@ bool RegionShape::Covers(Vec2 point, const core::Rect& rect) {
   return rect.Inset(-reach).Contains(point) && layout->LandNear(point + land.rect.Center(), reach) == &land;
 }
 
+// Its land and the border around it, which an outline makes broader.
+bool RegionShape::Shows(Vec2 point, const core::Rect& rect) {
+  const float zoom = Owner().ToWorld().xAxis.x;
+  const float halfBorder = (outlined ? outlineWidth : borderWidth) / 2 * MarkScaleAt(zoom) / zoom;
+  return rect.Inset(-halfBorder).Contains(point) && land.DistanceTo(point + land.rect.Center()) <= halfBorder;
+}
+
 // Behind an event the pulse and the stripes cannot be made out, and would only keep the screen redrawing.
 void RegionShape::OnCreate() {
   Shared& shared = Service<Shared>();

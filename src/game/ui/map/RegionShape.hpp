@@ -24,6 +24,7 @@ class RegionShape final : public engine::Graphic {
 
   void Draw(engine::Painter& painter) override;
   bool Covers(core::Vec2 point, const core::Rect& rect) override;
+  bool Shows(core::Vec2 point, const core::Rect& rect) override;
 
  private:
   // What differs between regions travels in the vertices, so that all of them are drawn in one call.

@@ -45,7 +45,8 @@ void RegionPanelUI::OnSelectedRegionChanged() {
 void RegionPanelUI::UpdateUI() {
   const Region& region = *ShownRegion();
   view.regionBackground.picture = GetRegionBiomeSprite(region);
-  view.buildLabUI.SetActive(CanBuildLaboratory(shared, region));
+  // The end of a route that is being drawn is shown beside its bill only to be read.
+  view.buildLabUI.SetActive(!layerOpen && CanBuildLaboratory(shared, region));
   view.regionLabUI.SetActive(ShownLab() != nullptr);
   view.regionRouteUI.SetActive(LabGroupRegistrar::GetIncomingRoute(region) != nullptr);
   view.marketControlledIcon.SetActive(region.IsControlled());
@@ -62,6 +63,7 @@ void RegionPanelUI::OnLayerOpened() {
 void RegionPanelUI::OnBackOnMap() {
   layerOpen = false;
   RefreshControls();
+  Redraw();
 }
 
 void RegionPanelUI::SetHidden(bool hidden) {

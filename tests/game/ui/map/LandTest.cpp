@@ -24,6 +24,23 @@ TEST(MapLandTest, EveryAnchorLiesWellInsideItsRegionAndEverySeaNodeOutOfReach) {
   }
 }
 
+// So that a highlight in its shape lights no sea.
+TEST(MapLandTest, ARegionTakesTouchesAThumbsWidthOffItsCoastButShowsOnlyItsLand) {
+  MapGame game;
+  const auto layout = game::MapLayout::Parse(LayoutFile(game));
+  const auto& land = layout.LandOf("Andes");
+  auto& shape = game.OnMap<RegionShape>("Andes");
+  core::Vec2 offshore = land.anchor;
+  while (land.DistanceTo(offshore) < 15) {
+    offshore.x -= 1;
+  }
+  for (const auto& [point, shows] : {std::pair{land.anchor, true}, {offshore, false}}) {
+    const core::Vec2 own = point - land.rect.Center();
+    EXPECT_TRUE(shape.Covers(own, shape.Owner().LocalRect()));
+    EXPECT_EQ(shape.Shows(own, shape.Owner().LocalRect()), shows);
+  }
+}
+
 TEST(MapLandTest, ALayoutThatLagsBehindTheWorldSaysWhatItLacks) {
   MapGame game;
   const auto layout = game::MapLayout::Parse(LayoutFile(game));

@@ -77,6 +77,30 @@ TEST_F(NoticesTest, DismissedToastsMakeWayAtOnce) {
   EXPECT_EQ(Toast(), securedToast);
 }
 
+// On a screen 1080 high, the slot of the mock-up is 760,872,560,80 from the top left; a toast is as wide as
+// its words, about the same middle.
+TEST_F(NoticesTest, AToastWaitsInItsSlotAboveTheBottomBarAndKeepsOffTheRegionPanel) {
+  auto& toasts = game.Find<ToastManager>();
+  const auto toast = [&] {
+    toasts.DismissAll();
+    toasts.Enqueue({.kind = ToastManager::ToastKind::RegionSecured, .region = &region});
+    game.Wait(0.5F);
+    return game.Top().Find("Toast")->WorldRect();
+  };
+  const core::Rect slot{{760 - 960, 540 - 952}, {760 + 560 - 960, 540 - 872}};
+  const core::Rect free = toast();
+  EXPECT_FLOAT_EQ(free.Center().x, slot.Center().x);
+  EXPECT_FLOAT_EQ(free.min.y, slot.min.y);
+  EXPECT_FLOAT_EQ(free.max.y, slot.max.y);
+
+  game.Tap("Central Africa");
+  game.Wait(1);
+  const core::Rect beside = toast();
+  for (const char* panel : {"Region Panel", "Daily Gain", "Top Bar"}) {
+    EXPECT_TRUE(beside.Intersection(game.Top().Find(panel)->WorldRect()).IsEmpty()) << panel;
+  }
+}
+
 TEST_F(NoticesTest, TheReportItemisesTheYear) {
   shared.labCount.Set(3);
   shared.routeCount.Set(5);
