@@ -62,9 +62,11 @@ void Play(const Options& options, core::LogBacklog& earlyLog) {
                           platform::DescribeSystem(GAME_VERSION),
                           &earlyLog};
 
+  const Window::Mode mode = options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed;
+  const platform::Display display(mode);
   // The app is built while the window opens: of what the two use, only the pictures are shared.
   auto building = std::async(std::launch::async, [&host] { return std::make_unique<game::App>(host); });
-  Window window(size, options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
+  Window window(size, mode);
   window.SetIcon(pictures.Read(icon));
   platform::Renderer renderer(fonts, pictures);
   const std::unique_ptr<game::App> app = building.get();

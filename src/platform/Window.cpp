@@ -27,6 +27,8 @@ void ChooseVideoDriver(Window::Mode mode) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
+constexpr std::string_view noDisplay = "There is no display to open a window on";
+
 }  // namespace
 
 core::Vec2 ParseWindowSize(std::string_view text) {
@@ -42,7 +44,7 @@ core::Vec2 ParseWindowSize(std::string_view text) {
 }
 
 struct Window::Handles {
-  Subsystem video{SDL_INIT_VIDEO, "There is no display to open a window on"};
+  Subsystem video{SDL_INIT_VIDEO, noDisplay};
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<void, SDL_GL_DeleteContext> context;
 };
@@ -74,6 +76,17 @@ Window::Window(core::Vec2 size, Mode mode) {
 }
 
 Window::~Window() = default;
+
+Display::Display(Window::Mode mode) {
+  ChooseVideoDriver(mode);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw core::Error("{}: {}", noDisplay, SDL_GetError());
+  }
+}
+
+Display::~Display() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 void Window::SetIcon(engine::Bitmap icon) {
   SDL_SetWindowIcon(handles->window.get(), SurfaceOver(icon).get());

@@ -36,4 +36,13 @@ class Window {
   std::unique_ptr<Handles> handles;
 };
 
+// The screen that windows open on. Found before anything else starts, a start without one says so alone.
+class Display {
+ public:
+  explicit Display(Window::Mode mode);
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+  ~Display();
+};
+
 }  // namespace platform
