@@ -56,9 +56,11 @@ class Sight {
   bool ShowsUntouchable(const Item& control) const;
   const Item* BackingOf(std::size_t index, const core::Rect& ink) const;
 
+  bool Moving() const;
+
+  const engine::Object& top;
   engine::Screen screen;
   core::Rect whole;
-  bool moving;  // While panels slide and the tutorial's card glides, what covers what is not yet judged.
 };
 
 }  // namespace playtest
