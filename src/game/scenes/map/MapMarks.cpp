@@ -103,6 +103,7 @@ void BuildMarkers(Ui parent, const World& world, const MapLayout& layout) {
 void BuildRibbons(Ui parent, Ui planes, const World& world, const MapLayout& layout) {
   const engine::Picture tile = parent.LoadPicture("World/ribbon");
   const WorldWrap wrap{.width = layout.rect.Width()};
+  parent.Add<RibbonBands>();
   const auto addPlane = [planes, wrap](Object& start, Object& end) -> Object& {
     return AddRoutePlane(planes, start, end, wrap);
   };
