@@ -38,6 +38,7 @@ void BuildPortMarker(Ui marker, Node& sea) {
 
 UIPathRibbonTiled& AddRibbonBand(Ui connection, engine::Picture tile, WorldWrap wrap) {
   auto& band = connection.Add<UIPathRibbonTiled>(tile);
+  band.endPicture = connection.LoadIcon("disc");
   band.wrap = wrap;
   band.bandColor = palette::ink;
   band.bandShare = 28.0F / 32;  // As drawn in the tile.

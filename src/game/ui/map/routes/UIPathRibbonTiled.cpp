@@ -3,9 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <numbers>
 
 #include "engine/ui/Painter.hpp"
 #include "game/ui/map/MapMark.hpp"
@@ -80,22 +78,16 @@ void UIPathRibbonTiled::DrawBand(engine::Painter& painter, const core::Affine& t
 }
 
 // A round end under the band at each node, so that legs that meet there at an angle join without a notch
-// on the outside of the turn or a corner poking out on the inside. Ends cut at the map's edge stay square.
+// on the outside of the turn or a corner poking out on the inside. Ends cut at the map's edge stay square. A
+// picture of a disc is one rectangle of the atlas, where a shape as round would be a hundred corners a frame.
 void UIPathRibbonTiled::DrawEnds(engine::Painter& painter, const core::Affine& toPainter) const {
-  constexpr int corners = 20;
-  const float radius = meshHalfWidth * bandShare;
+  const float radius = meshHalfWidth * bandShare * glm::length(toPainter.xAxis);
   const core::Color look = BandLook();
-  std::array<Vec2, corners> disc;
   for (const WorldWrap::Piece& piece : pieces) {
     for (const Vec2& end : {piece.line.Points().front(), piece.line.Points().back()}) {
-      if (wrap.width > 0 && std::abs(std::abs(end.x) - wrap.width / 2) < 0.01F) {
-        continue;
+      if (wrap.width <= 0 || std::abs(std::abs(end.x) - wrap.width / 2) >= 0.01F) {
+        painter.DrawPicture(endPicture, core::Rect::Around(toPainter(end), Vec2(2 * radius)), look);
       }
-      for (int i = 0; i < corners; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / corners;
-        disc[i] = toPainter(end + Vec2{std::cos(angle), std::sin(angle)} * radius);
-      }
-      painter.FillPolygon(disc, look);
     }
   }
 }

@@ -19,6 +19,7 @@ class UIPathRibbonTiled final : public engine::Graphic {
   UIPathRibbonTiled(Object& owner, engine::Picture tileTexture) : Graphic(owner), tileTexture(tileTexture) {}
 
   engine::Picture tileTexture;
+  engine::Picture endPicture;  // A disc, laid under the band at each end.
   float startingTileLength = 64;
   float halfWidth = 16;
   float startingScrollSpeed = -100;
