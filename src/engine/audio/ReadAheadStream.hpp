@@ -8,12 +8,13 @@
 namespace engine {
 
 // Reads another stream in long stretches and hands them out as they are asked for. A decoder that is woken
-// for each short buffer of the device finds its tables gone from the cache every time, and then costs some
-// half as much again.
+// for each short buffer of the device finds its tables gone from the cache every time, and then costs nearly
+// twice as much.
 class ReadAheadStream final : public SoundStream {
  public:
-  // About a fifth of a second.
-  static constexpr std::size_t stretchFrames = 8192;
+  // About a third of a second: longer stretches save little more, and each is decoded within one buffer of
+  // the device.
+  static constexpr std::size_t stretchFrames = 16384;
 
   explicit ReadAheadStream(std::unique_ptr<SoundStream> source);
 
