@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -25,9 +26,13 @@ constexpr auto restingFramePeriod = 10 * framePeriod;
 // After a stall the game carries on from where it was rather than leaping ahead.
 constexpr float longestFrameSeconds = 0.25F;
 
+// A resting screen looks for a touch every other frame period: each look wakes the processor, and sixty of
+// them a second cost about as much as the steps.
+constexpr auto touchCheckPeriod = 2 * framePeriod;
+
 void RestUntil(WallClock::time_point end) {
-  while (WallClock::now() < end && SDL_PollEvent(nullptr) == 0) {
-    std::this_thread::sleep_for(framePeriod);
+  for (auto now = WallClock::now(); now < end && SDL_PollEvent(nullptr) == 0; now = WallClock::now()) {
+    std::this_thread::sleep_for(std::min<WallClock::duration>(touchCheckPeriod, end - now));
   }
 }
 

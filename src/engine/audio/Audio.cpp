@@ -2,6 +2,7 @@
 
 #include "core/Error.hpp"
 #include "core/Log.hpp"
+#include "engine/audio/ReadAheadStream.hpp"
 
 namespace engine {
 
@@ -68,7 +69,8 @@ std::vector<std::unique_ptr<SoundStream>> Audio::OpenLayers(const SoundEvent& ev
   const float speed = 1 + random.Float(-event.pitchVariation, event.pitchVariation);
   std::vector<std::unique_ptr<SoundStream>> streams;
   for (const SoundLayer& layer : event.layers) {
-    streams.push_back(event.loops ? OpenFile(layer.file) : OpenClip(layer.file, speed));
+    streams.push_back(event.loops ? std::make_unique<ReadAheadStream>(OpenFile(layer.file))
+                                  : OpenClip(layer.file, speed));
     if (streams.back()->Length() != streams.front()->Length()) {
       throw core::Error("{} is not as long as the first layer", layer.file);
     }

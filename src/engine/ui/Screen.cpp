@@ -1,6 +1,8 @@
 #include "engine/ui/Screen.hpp"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 #include "engine/ui/Painter.hpp"
 
@@ -8,7 +10,7 @@ namespace engine {
 
 Screen::Screen(const Object& top) : whole(top.LocalRect()) {
   Collect(top, {.clip = whole});
-  std::ranges::stable_sort(items, {}, [](const Item& item) { return item.surface.layer; });
+  SortByLayer();
 }
 
 const Screen::Item* Screen::HitTest(Vec2 point) const {
@@ -60,6 +62,32 @@ void Screen::Collect(const Object& object, const Surface& above) {
   for (const auto& child : object.Children()) {
     Collect(*child, surface);
   }
+}
+
+// Layers are few, so counting the items on each puts them in order in two passes, keeping the order within a
+// layer; a general sort of the whole screen took nearly a tenth of a still frame.
+void Screen::SortByLayer() {
+  constexpr int fewLayers = 64;
+  const auto layerOf = [](const Item& item) { return item.surface.layer; };
+  if (items.empty()) {
+    return;
+  }
+  const auto [lowest, highest] = std::ranges::minmax_element(items, {}, layerOf);
+  const int low = lowest->surface.layer;
+  if (highest->surface.layer - low >= fewLayers) {
+    std::ranges::stable_sort(items, {}, layerOf);
+    return;
+  }
+  std::array<std::size_t, fewLayers + 1> starts{};
+  for (const Item& item : items) {
+    ++starts[static_cast<std::size_t>(item.surface.layer - low) + 1];
+  }
+  std::partial_sum(starts.begin(), starts.end(), starts.begin());
+  std::vector<Item> sorted(items.size());
+  for (Item& item : items) {
+    sorted[starts[static_cast<std::size_t>(item.surface.layer - low)]++] = item;
+  }
+  items = std::move(sorted);
 }
 
 bool Screen::HidesAllBehind(const Item& item) const {

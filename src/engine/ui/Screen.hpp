@@ -28,6 +28,7 @@ class Screen {
 
  private:
   void Collect(const Object& object, const Surface& above);
+  void SortByLayer();
   bool HidesAllBehind(const Item& item) const;
   std::span<const Item> Unhidden() const;
 

@@ -52,9 +52,14 @@ float RoundedUpToStep(float value) {
 }  // namespace
 
 Renderer::Renderer(Fonts& fonts, PngFiles& pictures)
-    : fonts(fonts), pictures(pictures), textured(texturedSource), flat(flatSource) {}
+    : fonts(fonts), pictures(pictures), textured(texturedSource) {}
 
 bool Renderer::Draw(const engine::DrawList& list, const engine::Viewport& view, Loading chosen) {
+  // Until the first frame has been drawn, large shapes are filled like small ones, so that the driver makes
+  // and prepares one program fewer on the way to it.
+  if (atlas && !flat) {
+    flat.emplace(flatSource);
+  }
   viewport = view;
   mesh = &list.triangles;
   loading = chosen;
@@ -180,7 +185,8 @@ void Renderer::DrawFlat(const engine::TrianglesDraw& triangles, const core::Rect
   for (auto rest = IndicesOf(triangles); !rest.empty(); rest = rest.subspan(3)) {
     const auto triangle = rest.first(3);
     const bool large = IsLarge(triangle);
-    batch.Use({large ? &flat : &textured, &AtlasPixels(), false, clip, {}, large && IsSolid(triangle)});
+    batch.Use(
+        {large && flat ? &*flat : &textured, &AtlasPixels(), false, clip, {}, large && IsSolid(triangle)});
     for (const std::uint32_t index : triangle) {
       const engine::Vertex& vertex = mesh->vertices[index];
       batch.Add({vertex.position, atlas->WhiteUv(), vertex.color});

@@ -59,7 +59,7 @@ class Renderer {
   Fonts& fonts;
   PngFiles& pictures;
   Program textured;
-  Program flat;
+  std::optional<Program> flat;  // Made once the first frame has been drawn.
   std::map<engine::Shader, Program> programs;
   TextureCache textures{pictures};
   std::optional<Atlas> atlas;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.hpp"
+#include "engine/audio/ReadAheadStream.hpp"
 #include "engine/audio/SoundEmitter.hpp"
 #include "engine/scene/SceneTree.hpp"
 #include "support/FakeAudioDevice.hpp"
@@ -62,7 +63,9 @@ TEST_F(AudioTest, ABusAtZeroIsSilentFromTheFirstFrameAndLeavesOtherBusesAlone) {
 TEST_F(AudioTest, AParameterFadesItsLayerInAtThePlaceTheOthersHaveReached) {
   const auto tune = Play("tune");
   EXPECT_FLOAT_EQ(device.After(2).left, 0.01F);
-  EXPECT_EQ(device.framesDecoded, 2U * sampleRate);  // The silent layer is left alone.
+  // The silent layer is left alone, and the other is read no more than a stretch ahead.
+  EXPECT_GE(device.framesDecoded, 2U * sampleRate);
+  EXPECT_LT(device.framesDecoded, 2U * sampleRate + ReadAheadStream::stretchFrames);
 
   tune->SetParameter("up", 1);
   EXPECT_NEAR(device.After(0.5F).left, 0.06F, tolerance);

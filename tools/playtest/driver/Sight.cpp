@@ -128,23 +128,32 @@ std::string NameOf(const engine::Object& object) {
 
 }  // namespace
 
-Sight::Sight(const engine::Object& top)
-    : screen(top),
-      whole(top.LocalRect()),
-      moving(std::ranges::any_of(
-                 top.GetAllBelow<engine::StageCard>(),
-                 [](const engine::StageCard* card) { return card->Owner().IsShown() && !card->Settled(); }) ||
-             std::ranges::any_of(
-                 top.GetAllBelow<engine::TweenAnimation>(), [](const engine::TweenAnimation* tween) {
-                   // Panels slide quickly; what plays for longer is an effect over them, such as a price
-                   // paid.
-                   constexpr float longestSlide = 1;
-                   return tween->Owner().IsShown() && tween->IsPlaying() && tween->seconds < longestSlide;
-                 })) {}
+Sight::Sight(const engine::Object& top) : top(top), screen(top), whole(top.LocalRect()) {}
+
+// While panels slide and the tutorial's card glides, what covers what is not yet judged. Only the judging
+// asks: looking through every object for them costs more than all the rest of a tap.
+bool Sight::Moving() const {
+  if (!moving) {
+    moving = FindsMoving();
+  }
+  return *moving;
+}
+
+bool Sight::FindsMoving() const {
+  return std::ranges::any_of(
+             top.GetAllBelow<engine::StageCard>(),
+             [](const engine::StageCard* card) { return card->Owner().IsShown() && !card->Settled(); }) ||
+         std::ranges::any_of(
+             top.GetAllBelow<engine::TweenAnimation>(), [](const engine::TweenAnimation* tween) {
+               // Panels slide quickly; what plays for longer is an effect over them, such as a price paid.
+               constexpr float longestSlide = 1;
+               return tween->Owner().IsShown() && tween->IsPlaying() && tween->seconds < longestSlide;
+             });
+}
 
 std::vector<std::string> Sight::Coverings() const {
   std::vector<std::string> complaints;
-  if (moving) {
+  if (Moving()) {
     return complaints;
   }
   for (std::size_t index = 0; index < screen.Items().size(); ++index) {
@@ -223,7 +232,7 @@ std::optional<std::string> Sight::VerdictOf(const Subject& subject, const Item& 
 // Of what the tutorial dims, its card must still keep clear of the words that go with what is lit.
 std::optional<std::string> Sight::VerdictOfHighlight(const Subject& subject,
                                                      const engine::Spotlight& spotlight) const {
-  if (!subject.readable || moving) {
+  if (!subject.readable || Moving()) {
     return "";
   }
   const std::vector<core::Rect> holes = spotlight.Holes();

@@ -57,10 +57,14 @@ class Sight {
   bool ShowsUntouchable(const Item& control) const;
   const Item* BackingOf(std::size_t index, const core::Rect& ink) const;
 
+  bool Moving() const;
+  bool FindsMoving() const;
+
+  const engine::Object& top;
   engine::Screen screen;
   core::Rect whole;
-  bool moving;  // While panels slide and the tutorial's card glides, what covers what is not yet judged.
-  mutable std::optional<engine::Spotlight::Lights> lights;  // Found when first asked for.
+  mutable std::optional<bool> moving;  // Found when first asked for, as are the lights.
+  mutable std::optional<engine::Spotlight::Lights> lights;
 };
 
 }  // namespace playtest

@@ -38,6 +38,7 @@ void BuildPortMarker(Ui marker, Node& sea) {
 
 UIPathRibbonTiled& AddRibbonBand(Ui connection, engine::Picture tile, WorldWrap wrap) {
   auto& band = connection.Add<UIPathRibbonTiled>(tile);
+  band.endPicture = connection.LoadIcon("disc");
   band.wrap = wrap;
   band.bandColor = palette::ink;
   band.bandShare = 28.0F / 32;  // As drawn in the tile.
@@ -107,6 +108,7 @@ void BuildMarkers(Ui parent, const World& world, const MapLayout& layout) {
 void BuildRibbons(Ui parent, Ui planes, const World& world, const MapLayout& layout) {
   const engine::Picture tile = parent.LoadPicture("World/ribbon");
   const WorldWrap wrap{.width = layout.rect.Width()};
+  parent.Add<RibbonBands>();
   const auto addPlane = [planes, wrap](Object& start, Object& end) -> Object& {
     return AddRoutePlane(planes, start, end, wrap);
   };

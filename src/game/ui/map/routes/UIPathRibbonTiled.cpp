@@ -3,9 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <numbers>
 
 #include "engine/ui/Painter.hpp"
 #include "game/ui/map/MapMark.hpp"
@@ -45,9 +43,9 @@ void UIPathRibbonTiled::SetPathUsage(int activeUsage, int inactiveUsage) {
        activeUsage > 0 ? startingScrollSpeed : 0);
 }
 
-void UIPathRibbonTiled::Draw(engine::Painter& painter) {
+bool UIPathRibbonTiled::RefreshMesh() {
   if (!tileTexture || tileLength <= 0 || halfWidth <= 0) {
-    return;
+    return false;
   }
   const float markScale = MarkScaleAt(gameScale.Value());
   if (mesh.vertices.empty() || meshColor != color || meshHalfWidth != halfWidth * markScale) {
@@ -55,29 +53,41 @@ void UIPathRibbonTiled::Draw(engine::Painter& painter) {
     meshHalfWidth = halfWidth * markScale;
     FillMesh();
   }
-  DrawEnds(painter);
-  painter.DrawMesh(band);
+  return true;
+}
+
+void UIPathRibbonTiled::Draw(engine::Painter& painter) {
+  if (!RefreshMesh()) {
+    return;
+  }
+  const float markScale = MarkScaleAt(gameScale.Value());
   const float offset = phase / tileLength - std::floor(phase / tileLength);
   painter.DrawMesh(mesh, tileTexture, {{offset, 0}, {offset + 1 / (tileLength * markScale), 1}}, true);
 }
 
+void UIPathRibbonTiled::DrawBand(engine::Painter& painter, const core::Affine& toPainter) {
+  if (!RefreshMesh()) {
+    return;
+  }
+  DrawEnds(painter, toPainter);
+  engine::Mesh placed = band;
+  for (engine::Vertex& vertex : placed.vertices) {
+    vertex.position = toPainter(vertex.position);
+  }
+  painter.DrawMesh(placed);
+}
+
 // A round end under the band at each node, so that legs that meet there at an angle join without a notch
-// on the outside of the turn or a corner poking out on the inside. Ends cut at the map's edge stay square.
-void UIPathRibbonTiled::DrawEnds(engine::Painter& painter) const {
-  constexpr int corners = 20;
-  const float radius = meshHalfWidth * bandShare;
+// on the outside of the turn or a corner poking out on the inside. Ends cut at the map's edge stay square. A
+// picture of a disc is one rectangle of the atlas, where a shape as round would be a hundred corners a frame.
+void UIPathRibbonTiled::DrawEnds(engine::Painter& painter, const core::Affine& toPainter) const {
+  const float radius = meshHalfWidth * bandShare * glm::length(toPainter.xAxis);
   const core::Color look = BandLook();
-  std::array<Vec2, corners> disc;
   for (const WorldWrap::Piece& piece : pieces) {
     for (const Vec2& end : {piece.line.Points().front(), piece.line.Points().back()}) {
-      if (wrap.width > 0 && std::abs(std::abs(end.x) - wrap.width / 2) < 0.01F) {
-        continue;
+      if (wrap.width <= 0 || std::abs(std::abs(end.x) - wrap.width / 2) >= 0.01F) {
+        painter.DrawPicture(endPicture, core::Rect::Around(toPainter(end), Vec2(2 * radius)), look);
       }
-      for (int i = 0; i < corners; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / corners;
-        disc[i] = end + Vec2{std::cos(angle), std::sin(angle)} * radius;
-      }
-      painter.FillPolygon(disc, look);
     }
   }
 }
@@ -152,6 +162,16 @@ void UIPathRibbonTiled::FillStrip(const WorldWrap::Piece& piece, bool fades) {
       const std::uint32_t at = first + 2 * i;
       mesh.indices.insert(mesh.indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
       band.indices.insert(band.indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
+    }
+  }
+}
+
+void RibbonBands::Draw(engine::Painter& painter) {
+  const core::Affine fromWorld = Owner().ToWorld().Inverse();
+  for (const auto& child : Owner().Children()) {
+    auto* ribbon = child->IsActive() ? child->Get<UIPathRibbonTiled>() : nullptr;
+    if (ribbon != nullptr && ribbon->IsActive()) {
+      ribbon->DrawBand(painter, fromWorld * child->ToWorld());
     }
   }
 }

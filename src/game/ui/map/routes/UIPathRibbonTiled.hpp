@@ -12,12 +12,14 @@
 namespace game {
 
 // A band along a path, covered by a repeating tile that flows from its start to its end. Its lengths are in
-// the units of the map's marks.
+// the units of the map's marks. The band under the tile, with a round end at each node, is drawn by the
+// `RibbonBands` of its parent.
 class UIPathRibbonTiled final : public engine::Graphic {
  public:
   UIPathRibbonTiled(Object& owner, engine::Picture tileTexture) : Graphic(owner), tileTexture(tileTexture) {}
 
   engine::Picture tileTexture;
+  engine::Picture endPicture;  // A disc, laid under the band at each end.
   float startingTileLength = 64;
   float halfWidth = 16;
   float startingScrollSpeed = -100;
@@ -54,14 +56,19 @@ class UIPathRibbonTiled final : public engine::Graphic {
 
   void Draw(engine::Painter& painter) override;
 
+  // The band and its round ends, for a painter of another object, whose plane `toPainter` leads to.
+  void DrawBand(engine::Painter& painter, const core::Affine& toPainter);
+
  private:
   void Update() override;
   void Show(core::Color look, float length, float speed);
   Polyline RebuildLocalPath() const;
   void RebuildRibbonSamples(const Polyline& localPath);
+  // False when there is nothing to draw.
+  bool RefreshMesh();
   void FillMesh();
   void FillStrip(const WorldWrap::Piece& piece, bool fades);
-  void DrawEnds(engine::Painter& painter) const;
+  void DrawEnds(engine::Painter& painter, const core::Affine& toPainter) const;
   core::Color BandLook() const;
 
   BoolVariable& paused = Service<Shared>().paused;
@@ -79,6 +86,16 @@ class UIPathRibbonTiled final : public engine::Graphic {
   engine::Mesh band;
   core::Color meshColor;
   float meshHalfWidth = 0;
+};
+
+// Draws the bands of the ribbons on its object's children before any of their tiles, so that the bands take
+// one draw call and the tiles another, however many ribbons there are. A tile still covers the bands of the
+// ribbons it crosses, as its picture holds a band of its own.
+class RibbonBands final : public engine::Graphic {
+ public:
+  using Graphic::Graphic;
+
+  void Draw(engine::Painter& painter) override;
 };
 
 }  // namespace game
