@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,12 +11,13 @@ namespace game {
 // hunt that does not advance never ends, and is given as 0; one too slow to count in an int is given as the
 // most that an int holds.
 inline int HuntDays(const Shared& shared) {
-  const double pace = shared.captureIncreasePerTick.Value();
+  const float pace = shared.captureIncreasePerTick.Value();
   if (!(pace > 0)) {
     return 0;
   }
-  constexpr double longest = std::numeric_limits<int>::max();
-  return static_cast<int>(std::min(std::ceil(1 / pace), longest));
+  const float days = std::ceil(1 / pace);
+  constexpr float tooMany = 2147483648.0F;  // One more than an int holds.
+  return days < tooMany ? static_cast<int>(days) : std::numeric_limits<int>::max();
 }
 
 }  // namespace game
