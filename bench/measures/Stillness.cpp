@@ -1,3 +1,4 @@
+#include <optional>
 #include <thread>
 
 #include "game/world/GameManager.hpp"
@@ -68,19 +69,33 @@ void WatchMenu(const Run& run) {
   ReportStillness(run.table, "menu", game.CountFrames(), percent);
 }
 
-// Ends the main loop once the screen has been watched for long enough.
+// Watches the real main loop as the menu is watched: from a third of the watch after it starts, when it has
+// long since stood still, for the whole watch; then ends the loop.
 class Watcher final : public engine::Component {
  public:
   using Component::Component;
 
+  double PercentOfACore() const { return 100 * (last.busy - first->busy) / (last.passed - first->passed); }
+
  private:
+  struct Reading {
+    double busy = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+    double passed = Milliseconds(CLOCK_MONOTONIC);
+  };
+
   void Update() override {
-    if (std::chrono::steady_clock::now() >= end) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!first && now >= start) {
+      first.emplace();
+    } else if (first && now >= start + watchedTime) {
+      last = {};
       Tree().RequestQuit();
     }
   }
 
-  std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + watchedTime;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now() + watchedTime / 3;
+  std::optional<Reading> first;
+  Reading last;
 };
 
 void WatchInGame(Table& table, const StillScreen& screen) {
@@ -96,9 +111,9 @@ void WatchInGame(Table& table, const StillScreen& screen) {
   for (int frame = 0; frame < countedFrames; ++frame) {
     redraws += display.Frame() ? 1 : 0;
   }
-  game.Top().Add<Watcher>();
-  const double percent = PercentOfACoreDuring([&] { display.loop.Run(); }, CLOCK_PROCESS_CPUTIME_ID);
-  ReportStillness(table, screen.name, redraws, percent);
+  const Watcher& watcher = game.Top().Add<Watcher>();
+  display.loop.Run();
+  ReportStillness(table, screen.name, redraws, watcher.PercentOfACore());
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ class SdlAudioDevice::Output {
   }
 
  private:
-  // About 23 ms: soon enough after a tap, and long enough to ride out a busy frame.
-  static constexpr Uint16 bufferFrames = 1024;
+  // About 46 ms: soon enough after a tap, and long enough to ride out a busy frame.
+  static constexpr Uint16 bufferFrames = 2048;
 
   static void FillBuffer(void* self, Uint8* buffer, int bytes) {
     static_cast<Output*>(self)->fill({reinterpret_cast<engine::StereoFrame*>(buffer),
