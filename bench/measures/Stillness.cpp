@@ -79,16 +79,18 @@ class Watcher final : public engine::Component {
 
  private:
   struct Reading {
-    double busy = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
-    double passed = Milliseconds(CLOCK_MONOTONIC);
+    double busy = 0;
+    double passed = 0;
   };
+
+  static Reading Now() { return {Milliseconds(CLOCK_PROCESS_CPUTIME_ID), Milliseconds(CLOCK_MONOTONIC)}; }
 
   void Update() override {
     const auto now = std::chrono::steady_clock::now();
     if (!first && now >= start) {
-      first.emplace();
+      first = Now();
     } else if (first && now >= start + watchedTime) {
-      last = {};
+      last = Now();
       Tree().RequestQuit();
     }
   }
