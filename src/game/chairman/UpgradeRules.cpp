@@ -31,47 +31,24 @@ constexpr auto upgradeTargets = [] {
   });
 }();
 
-// Carried by content, but nothing acts on them.
+// Carried by content, but nothing acts on them: these, and the whole run of personal and per-day parameters
+// from the tokens to the event prices. A parameter added at the end falls outside the run, so it must be
+// placed.
 constexpr auto inertParameters = [] {
   using enum UpgradeEffect::Parameter;
-  return std::to_array({
-      NONE,
-      LAB_COST,
-      ROUTE_COST,
-      ENABLE_AIR_ROUTES,
-      AFFINITY_MOBSTER,
-      AFFINITY_SUBTERFUGE,
-      AFFINITY_SCHEMER,
-      PERSONALITY_MOBSTER,
-      PERSONALITY_SUBTERFUGE,
-      PERSONALITY_SCHEMER,
-      CAPTURE_PROGRESS,
-      SEVERITY_P_GAIN_PER_TICK,
-      SEVERITY_P_LOSS_PER_TICK,
-      SEVERITY_C_GAIN_PER_TICK,
-      SEVERITY_C_LOSS_PER_TICK,
-      MARKET_CONTROL_GAIN_PER_TICK,
-      MARKET_CONTROL_LOSS_PER_TICK,
-      CAPTURE_GAIN_PER_TICK,
-      CAPTURE_LOSS_AMOUNT,
-      LOYALTY_LOSS_THRESHOLD,
-      LOYALTY_LOSS_PER_TICK,
-      EVENT_MONEY_COST,
-      EVENT_MONEY_PROFIT,
-      EVENT_LOYALTY_COST,
-      EVENT_LOYALTY_PROFIT,
-      EVENT_MARKET_CONTROL_COST,
-      EVENT_MARKET_CONTROL_PROFIT,
-      EVENT_P_SEVERITY_COST,
-      EVENT_P_SEVERITY_PROFIT,
-      EVENT_C_SEVERITY_COST,
-      EVENT_C_SEVERITY_PROFIT,
-  });
+  return std::to_array({NONE, LAB_COST, ROUTE_COST, ENABLE_AIR_ROUTES});
 }();
+constexpr auto firstOfInertRun = UpgradeEffect::Parameter::AFFINITY_MOBSTER;
+constexpr auto lastOfInertRun = UpgradeEffect::Parameter::EVENT_C_SEVERITY_PROFIT;
+
+constexpr bool IsInert(UpgradeEffect::Parameter parameter) {
+  return std::ranges::count(inertParameters, parameter) == 1 ||
+         (parameter >= firstOfInertRun && parameter <= lastOfInertRun);
+}
 
 static_assert(EveryNamed<UpgradeEffect::Parameter>([](UpgradeEffect::Parameter parameter) {
                 return std::ranges::count(upgradeTargets, parameter, &UpgradeTarget::parameter) +
-                           std::ranges::count(inertParameters, parameter) ==
+                           (IsInert(parameter) ? 1 : 0) ==
                        1;
               }),
               "every upgrade parameter needs one target above, or a place among the inert ones");

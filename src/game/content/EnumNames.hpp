@@ -12,44 +12,31 @@
 namespace game {
 
 // The name of a value, or nothing for a number without one. Each comes from a switch without a default, so
-// that a value added to an enumeration without a name stops the build here.
+// that a value added to an enumeration without a name stops the build here. A name is its value's spelling.
+#define GAME_NAMED_CASE(value) \
+  case value:                  \
+    return #value
+
 constexpr std::string_view NameOf(ChairmanEvent::Parameter value) {
   switch (value) {
     using enum ChairmanEvent::Parameter;
-    case NONE:
-      return "NONE";
-    case MONEY:
-      return "MONEY";
-    case LOYALTY:
-      return "LOYALTY";
-    case CONTROL:
-      return "CONTROL";
-    case SEVERITY_POLICE:
-      return "SEVERITY_POLICE";
-    case SEVERITY_CARTEL:
-      return "SEVERITY_CARTEL";
-    case AFFINITY_MOBSTER:
-      return "AFFINITY_MOBSTER";
-    case AFFINITY_SCHEMER:
-      return "AFFINITY_SCHEMER";
-    case AFFINITY_SUBTERFUGE:
-      return "AFFINITY_SUBTERFUGE";
-    case PERSONALITY_MOBSTER:
-      return "PERSONALITY_MOBSTER";
-    case PERSONALITY_SCHEMER:
-      return "PERSONALITY_SCHEMER";
-    case PERSONALITY_SUBTERFUGE:
-      return "PERSONALITY_SUBTERFUGE";
-    case DESTROY_ROUTE:
-      return "DESTROY_ROUTE";
-    case DESTROY_LAB:
-      return "DESTROY_LAB";
-    case PRODUCTION:
-      return "PRODUCTION";
-    case DEMAND:
-      return "DEMAND";
-    case PASSIVE_EFFECT:
-      return "PASSIVE_EFFECT";
+    GAME_NAMED_CASE(NONE);
+    GAME_NAMED_CASE(MONEY);
+    GAME_NAMED_CASE(LOYALTY);
+    GAME_NAMED_CASE(CONTROL);
+    GAME_NAMED_CASE(SEVERITY_POLICE);
+    GAME_NAMED_CASE(SEVERITY_CARTEL);
+    GAME_NAMED_CASE(AFFINITY_MOBSTER);
+    GAME_NAMED_CASE(AFFINITY_SCHEMER);
+    GAME_NAMED_CASE(AFFINITY_SUBTERFUGE);
+    GAME_NAMED_CASE(PERSONALITY_MOBSTER);
+    GAME_NAMED_CASE(PERSONALITY_SCHEMER);
+    GAME_NAMED_CASE(PERSONALITY_SUBTERFUGE);
+    GAME_NAMED_CASE(DESTROY_ROUTE);
+    GAME_NAMED_CASE(DESTROY_LAB);
+    GAME_NAMED_CASE(PRODUCTION);
+    GAME_NAMED_CASE(DEMAND);
+    GAME_NAMED_CASE(PASSIVE_EFFECT);
   }
   return {};
 }
@@ -57,12 +44,9 @@ constexpr std::string_view NameOf(ChairmanEvent::Parameter value) {
 constexpr std::string_view NameOf(ChairmanEvent::EventNature value) {
   switch (value) {
     using enum ChairmanEvent::EventNature;
-    case POLICE:
-      return "POLICE";
-    case CARTEL:
-      return "CARTEL";
-    case GENERAL:
-      return "GENERAL";
+    GAME_NAMED_CASE(POLICE);
+    GAME_NAMED_CASE(CARTEL);
+    GAME_NAMED_CASE(GENERAL);
   }
   return {};
 }
@@ -70,14 +54,10 @@ constexpr std::string_view NameOf(ChairmanEvent::EventNature value) {
 constexpr std::string_view NameOf(ChairmanEvent::EventPersonality value) {
   switch (value) {
     using enum ChairmanEvent::EventPersonality;
-    case ANY:
-      return "ANY";
-    case CAPITALIST:
-      return "CAPITALIST";
-    case SCHEMER:
-      return "SCHEMER";
-    case SUBTERFUGE:
-      return "SUBTERFUGE";
+    GAME_NAMED_CASE(ANY);
+    GAME_NAMED_CASE(CAPITALIST);
+    GAME_NAMED_CASE(SCHEMER);
+    GAME_NAMED_CASE(SUBTERFUGE);
   }
   return {};
 }
@@ -85,16 +65,11 @@ constexpr std::string_view NameOf(ChairmanEvent::EventPersonality value) {
 constexpr std::string_view NameOf(PassiveEffectData::Effect value) {
   switch (value) {
     using enum PassiveEffectData::Effect;
-    case NONE:
-      return "NONE";
-    case LAB_PRODUCTION:
-      return "LAB_PRODUCTION";
-    case POLICE_SEVERITY:
-      return "POLICE_SEVERITY";
-    case CARTEL_SEVERITY:
-      return "CARTEL_SEVERITY";
-    case DEMAND:
-      return "DEMAND";
+    GAME_NAMED_CASE(NONE);
+    GAME_NAMED_CASE(LAB_PRODUCTION);
+    GAME_NAMED_CASE(POLICE_SEVERITY);
+    GAME_NAMED_CASE(CARTEL_SEVERITY);
+    GAME_NAMED_CASE(DEMAND);
   }
   return {};
 }
@@ -102,60 +77,33 @@ constexpr std::string_view NameOf(PassiveEffectData::Effect value) {
 constexpr std::string_view NameOf(ChairmanTraitEffect::Parameter value) {
   switch (value) {
     using enum ChairmanTraitEffect::Parameter;
-    case NONE:
-      return "NONE";
-    case BUILDING_COST_MULT:
-      return "BUILDING_COST_MULT";
-    case BUILDING_REFUND_MULT:
-      return "BUILDING_REFUND_MULT";
-    case CAPTURE_GAIN_MULT:
-      return "CAPTURE_GAIN_MULT";
-    case CONTROL_GAIN_MULT:
-      return "CONTROL_GAIN_MULT";
-    case CONTROL_LOSSPERTICK_MULT:
-      return "CONTROL_LOSSPERTICK_MULT";
-    case NOTORIETY_GAIN_MULT:
-      return "NOTORIETY_GAIN_MULT";
-    case LOYALTY_LOSS_THRESHOLD:
-      return "LOYALTY_LOSS_THRESHOLD";
-    case POLICE_SEVERITY_GAINPERTICK_MULT:
-      return "POLICE_SEVERITY_GAINPERTICK_MULT";
-    case POLICE_SEVERITY_LOSSPERTICK_MULT:
-      return "POLICE_SEVERITY_LOSSPERTICK_MULT";
-    case CARTEL_SEVERITY_GAINPERTICK_MULT:
-      return "CARTEL_SEVERITY_GAINPERTICK_MULT";
-    case CARTEL_SEVERITY_LOSSPERTICK_MULT:
-      return "CARTEL_SEVERITY_LOSSPERTICK_MULT";
-    case EVENT_MONEY_COST_MULT:
-      return "EVENT_MONEY_COST_MULT";
-    case EVENT_MONEY_PROFIT_MULT:
-      return "EVENT_MONEY_PROFIT_MULT";
-    case EVENT_LOYALTY_COST_MULT:
-      return "EVENT_LOYALTY_COST_MULT";
-    case EVENT_LOYALTY_PROFIT_MULT:
-      return "EVENT_LOYALTY_PROFIT_MULT";
-    case EVENT_CONTROL_COST_MULT:
-      return "EVENT_CONTROL_COST_MULT";
-    case EVENT_CONTROL_PROFIT_MULT:
-      return "EVENT_CONTROL_PROFIT_MULT";
-    case EVENT_POLICESEVERITY_COST_MULT:
-      return "EVENT_POLICESEVERITY_COST_MULT";
-    case EVENT_POLICESEVERITY_PROFIT_MULT:
-      return "EVENT_POLICESEVERITY_PROFIT_MULT";
-    case EVENT_CARTELSEVERITY_COST_MULT:
-      return "EVENT_CARTELSEVERITY_COST_MULT";
-    case EVENT_CARTELSEVERITY_PROFIT_MULT:
-      return "EVENT_CARTELSEVERITY_PROFIT_MULT";
-    case EVENT_DEMAND_COST_MODIFIER:
-      return "EVENT_DEMAND_COST_MODIFIER";
-    case EVENT_DEMAND_PROFIT_MODIFIER:
-      return "EVENT_DEMAND_PROFIT_MODIFIER";
-    case MOBSTER_SPECIAL_OPTION_FREE:
-      return "MOBSTER_SPECIAL_OPTION_FREE";
-    case SUBTERFUGE_SPECIAL_OPTION_FREE:
-      return "SUBTERFUGE_SPECIAL_OPTION_FREE";
-    case SCHEMER_SPECIAL_OPTION_FREE:
-      return "SCHEMER_SPECIAL_OPTION_FREE";
+    GAME_NAMED_CASE(NONE);
+    GAME_NAMED_CASE(BUILDING_COST_MULT);
+    GAME_NAMED_CASE(BUILDING_REFUND_MULT);
+    GAME_NAMED_CASE(CAPTURE_GAIN_MULT);
+    GAME_NAMED_CASE(CONTROL_GAIN_MULT);
+    GAME_NAMED_CASE(CONTROL_LOSSPERTICK_MULT);
+    GAME_NAMED_CASE(NOTORIETY_GAIN_MULT);
+    GAME_NAMED_CASE(LOYALTY_LOSS_THRESHOLD);
+    GAME_NAMED_CASE(POLICE_SEVERITY_GAINPERTICK_MULT);
+    GAME_NAMED_CASE(POLICE_SEVERITY_LOSSPERTICK_MULT);
+    GAME_NAMED_CASE(CARTEL_SEVERITY_GAINPERTICK_MULT);
+    GAME_NAMED_CASE(CARTEL_SEVERITY_LOSSPERTICK_MULT);
+    GAME_NAMED_CASE(EVENT_MONEY_COST_MULT);
+    GAME_NAMED_CASE(EVENT_MONEY_PROFIT_MULT);
+    GAME_NAMED_CASE(EVENT_LOYALTY_COST_MULT);
+    GAME_NAMED_CASE(EVENT_LOYALTY_PROFIT_MULT);
+    GAME_NAMED_CASE(EVENT_CONTROL_COST_MULT);
+    GAME_NAMED_CASE(EVENT_CONTROL_PROFIT_MULT);
+    GAME_NAMED_CASE(EVENT_POLICESEVERITY_COST_MULT);
+    GAME_NAMED_CASE(EVENT_POLICESEVERITY_PROFIT_MULT);
+    GAME_NAMED_CASE(EVENT_CARTELSEVERITY_COST_MULT);
+    GAME_NAMED_CASE(EVENT_CARTELSEVERITY_PROFIT_MULT);
+    GAME_NAMED_CASE(EVENT_DEMAND_COST_MODIFIER);
+    GAME_NAMED_CASE(EVENT_DEMAND_PROFIT_MODIFIER);
+    GAME_NAMED_CASE(MOBSTER_SPECIAL_OPTION_FREE);
+    GAME_NAMED_CASE(SUBTERFUGE_SPECIAL_OPTION_FREE);
+    GAME_NAMED_CASE(SCHEMER_SPECIAL_OPTION_FREE);
   }
   return {};
 }
@@ -163,14 +111,10 @@ constexpr std::string_view NameOf(ChairmanTraitEffect::Parameter value) {
 constexpr std::string_view NameOf(Upgrade::CostType value) {
   switch (value) {
     using enum Upgrade::CostType;
-    case MONEY:
-      return "MONEY";
-    case AFFINITY_MOBSTER:
-      return "AFFINITY_MOBSTER";
-    case AFFINITY_SUBTERFUGE:
-      return "AFFINITY_SUBTERFUGE";
-    case AFFINITY_SCHEMER:
-      return "AFFINITY_SCHEMER";
+    GAME_NAMED_CASE(MONEY);
+    GAME_NAMED_CASE(AFFINITY_MOBSTER);
+    GAME_NAMED_CASE(AFFINITY_SUBTERFUGE);
+    GAME_NAMED_CASE(AFFINITY_SCHEMER);
   }
   return {};
 }
@@ -178,87 +122,50 @@ constexpr std::string_view NameOf(Upgrade::CostType value) {
 constexpr std::string_view NameOf(UpgradeEffect::Parameter value) {
   switch (value) {
     using enum UpgradeEffect::Parameter;
-    case NONE:
-      return "NONE";
-    case LAB_PRODUCTION:
-      return "LAB_PRODUCTION";
-    case LOCAL_LAB_PRODUCTION:
-      return "LOCAL_LAB_PRODUCTION";
-    case LAB_COST:
-      return "LAB_COST";
-    case LAB_REFUND:
-      return "LAB_REFUND";
-    case MAX_LABS:
-      return "MAX_LABS";
-    case MAX_ROUTES_PER_LAB:
-      return "MAX_ROUTES_PER_LAB";
-    case ROUTE_REFUND:
-      return "ROUTE_REFUND";
-    case ROUTE_COST:
-      return "ROUTE_COST";
-    case ENABLE_AIR_ROUTES:
-      return "ENABLE_AIR_ROUTES";
-    case ENABLE_MARITIME_ROUTES:
-      return "ENABLE_MARITIME_ROUTES";
-    case ENABLE_REROUTING:
-      return "ENABLE_REROUTING";
-    case AFFINITY_MOBSTER:
-      return "AFFINITY_MOBSTER";
-    case AFFINITY_SUBTERFUGE:
-      return "AFFINITY_SUBTERFUGE";
-    case AFFINITY_SCHEMER:
-      return "AFFINITY_SCHEMER";
-    case PERSONALITY_MOBSTER:
-      return "PERSONALITY_MOBSTER";
-    case PERSONALITY_SUBTERFUGE:
-      return "PERSONALITY_SUBTERFUGE";
-    case PERSONALITY_SCHEMER:
-      return "PERSONALITY_SCHEMER";
-    case CAPTURE_PROGRESS:
-      return "CAPTURE_PROGRESS";
-    case SEVERITY_P_GAIN_PER_TICK:
-      return "SEVERITY_P_GAIN_PER_TICK";
-    case SEVERITY_P_LOSS_PER_TICK:
-      return "SEVERITY_P_LOSS_PER_TICK";
-    case SEVERITY_C_GAIN_PER_TICK:
-      return "SEVERITY_C_GAIN_PER_TICK";
-    case SEVERITY_C_LOSS_PER_TICK:
-      return "SEVERITY_C_LOSS_PER_TICK";
-    case MARKET_CONTROL_GAIN_PER_TICK:
-      return "MARKET_CONTROL_GAIN_PER_TICK";
-    case MARKET_CONTROL_LOSS_PER_TICK:
-      return "MARKET_CONTROL_LOSS_PER_TICK";
-    case CAPTURE_GAIN_PER_TICK:
-      return "CAPTURE_GAIN_PER_TICK";
-    case CAPTURE_LOSS_AMOUNT:
-      return "CAPTURE_LOSS_AMOUNT";
-    case LOYALTY_LOSS_THRESHOLD:
-      return "LOYALTY_LOSS_THRESHOLD";
-    case LOYALTY_LOSS_PER_TICK:
-      return "LOYALTY_LOSS_PER_TICK";
-    case EVENT_MONEY_COST:
-      return "EVENT_MONEY_COST";
-    case EVENT_MONEY_PROFIT:
-      return "EVENT_MONEY_PROFIT";
-    case EVENT_LOYALTY_COST:
-      return "EVENT_LOYALTY_COST";
-    case EVENT_LOYALTY_PROFIT:
-      return "EVENT_LOYALTY_PROFIT";
-    case EVENT_MARKET_CONTROL_COST:
-      return "EVENT_MARKET_CONTROL_COST";
-    case EVENT_MARKET_CONTROL_PROFIT:
-      return "EVENT_MARKET_CONTROL_PROFIT";
-    case EVENT_P_SEVERITY_COST:
-      return "EVENT_P_SEVERITY_COST";
-    case EVENT_P_SEVERITY_PROFIT:
-      return "EVENT_P_SEVERITY_PROFIT";
-    case EVENT_C_SEVERITY_COST:
-      return "EVENT_C_SEVERITY_COST";
-    case EVENT_C_SEVERITY_PROFIT:
-      return "EVENT_C_SEVERITY_PROFIT";
+    GAME_NAMED_CASE(NONE);
+    GAME_NAMED_CASE(LAB_PRODUCTION);
+    GAME_NAMED_CASE(LOCAL_LAB_PRODUCTION);
+    GAME_NAMED_CASE(LAB_COST);
+    GAME_NAMED_CASE(LAB_REFUND);
+    GAME_NAMED_CASE(MAX_LABS);
+    GAME_NAMED_CASE(MAX_ROUTES_PER_LAB);
+    GAME_NAMED_CASE(ROUTE_REFUND);
+    GAME_NAMED_CASE(ROUTE_COST);
+    GAME_NAMED_CASE(ENABLE_AIR_ROUTES);
+    GAME_NAMED_CASE(ENABLE_MARITIME_ROUTES);
+    GAME_NAMED_CASE(ENABLE_REROUTING);
+    GAME_NAMED_CASE(AFFINITY_MOBSTER);
+    GAME_NAMED_CASE(AFFINITY_SUBTERFUGE);
+    GAME_NAMED_CASE(AFFINITY_SCHEMER);
+    GAME_NAMED_CASE(PERSONALITY_MOBSTER);
+    GAME_NAMED_CASE(PERSONALITY_SUBTERFUGE);
+    GAME_NAMED_CASE(PERSONALITY_SCHEMER);
+    GAME_NAMED_CASE(CAPTURE_PROGRESS);
+    GAME_NAMED_CASE(SEVERITY_P_GAIN_PER_TICK);
+    GAME_NAMED_CASE(SEVERITY_P_LOSS_PER_TICK);
+    GAME_NAMED_CASE(SEVERITY_C_GAIN_PER_TICK);
+    GAME_NAMED_CASE(SEVERITY_C_LOSS_PER_TICK);
+    GAME_NAMED_CASE(MARKET_CONTROL_GAIN_PER_TICK);
+    GAME_NAMED_CASE(MARKET_CONTROL_LOSS_PER_TICK);
+    GAME_NAMED_CASE(CAPTURE_GAIN_PER_TICK);
+    GAME_NAMED_CASE(CAPTURE_LOSS_AMOUNT);
+    GAME_NAMED_CASE(LOYALTY_LOSS_THRESHOLD);
+    GAME_NAMED_CASE(LOYALTY_LOSS_PER_TICK);
+    GAME_NAMED_CASE(EVENT_MONEY_COST);
+    GAME_NAMED_CASE(EVENT_MONEY_PROFIT);
+    GAME_NAMED_CASE(EVENT_LOYALTY_COST);
+    GAME_NAMED_CASE(EVENT_LOYALTY_PROFIT);
+    GAME_NAMED_CASE(EVENT_MARKET_CONTROL_COST);
+    GAME_NAMED_CASE(EVENT_MARKET_CONTROL_PROFIT);
+    GAME_NAMED_CASE(EVENT_P_SEVERITY_COST);
+    GAME_NAMED_CASE(EVENT_P_SEVERITY_PROFIT);
+    GAME_NAMED_CASE(EVENT_C_SEVERITY_COST);
+    GAME_NAMED_CASE(EVENT_C_SEVERITY_PROFIT);
   }
   return {};
 }
+
+#undef GAME_NAMED_CASE
 
 // How many values have names: they run from 0 up to the first number that has none.
 template <class Enum>
