@@ -98,8 +98,8 @@ std::string TrimmedText(double value, int decimals, Culture culture) {
   return text;
 }
 
-std::string DollarText(double value) {
-  std::string text = GroupedText(value, Culture::EnglishUS());
+std::string DollarText(double value, Culture culture) {
+  std::string text = GroupedText(value, culture);
   return text.insert(text.starts_with('-') ? 1 : 0, 1, '$');
 }
 

@@ -44,8 +44,8 @@ std::string FixedText(double value, int decimals, Culture culture);
 // At most `decimals` decimals: "62.5", "100".
 std::string TrimmedText(double value, int decimals, Culture culture);
 
-// Whole dollars as the United States writes them: "-$1,500".
-std::string DollarText(double value);
+// Whole dollars, the sign before the dollar: "-$1,500" as the United States writes them.
+std::string DollarText(double value, Culture culture = Culture::EnglishUS());
 
 // "31/12/1999", with the culture's separator.
 std::string DayMonthYearText(Date date, Culture culture = Culture::Current());

@@ -24,6 +24,7 @@ TEST(Culture, NumbersReadAsAPersonWouldWriteThem) {
       {TrimmedText(100, 1, invariant), "100"},
       {TrimmedText(45.55001, 1, invariant), "45.6"},
       {DollarText(-1500), "-$1,500"},
+      {DollarText(12500, spanish), "$12.500"},
   };
   for (const auto& [written, expected] : cases) {
     EXPECT_EQ(written, expected);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/Culture.hpp"
 #include "core/Strings.hpp"
+#include "game/state/Figures.hpp"
 
 namespace game {
 namespace {
@@ -43,7 +43,7 @@ std::string AbilityCasinoGamble::AbilityDescription() const {
                                             {"{maxAbs}", bounds.maxAbs},
                                             {"{minBound}", bounds.minBound},
                                             {"{maxBound}", bounds.maxBound}}) {
-    text = core::ReplaceAll(text, placeholder, core::GroupedText(amount, core::Culture::Invariant()));
+    text = core::ReplaceAll(text, placeholder, Figures(terms).Whole(amount));
   }
   return text;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Culture.hpp"
 #include "core/Strings.hpp"
+#include "game/state/Figures.hpp"
 #include "game/world/Region.hpp"
 #include "game/world/SecuringBonus.hpp"
 
@@ -15,10 +15,10 @@ void AbilityPlasticSurgery::ApplyEffect() {
 }
 
 std::string AbilityPlasticSurgery::AbilityDescription() const {
-  constexpr auto culture = core::Culture::Invariant();
+  const Figures figures(terms);
   const std::string text = core::ReplaceAll(terms.Translate("ABILITY_PLASTIC_SURGERY_DESC"), "{reduction}",
-                                            core::GroupedText(reduction * 100, culture));
-  return core::ReplaceAll(text, "{usesLeft}", core::GroupedText(usesLeft.Value(), culture));
+                                            figures.Whole(reduction * 100));
+  return core::ReplaceAll(text, "{usesLeft}", figures.Whole(usesLeft.Value()));
 }
 
 bool AbilitySpies::IsValid() const {

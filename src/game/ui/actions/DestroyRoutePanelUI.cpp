@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/ui/theme/Figures.hpp"
+#include "game/state/Figures.hpp"
 #include "game/world/LabGroupRegistrar.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
@@ -22,10 +22,11 @@ void DestroyRoutePanelUI::OpenPanelFor(Route& route) {
 }
 
 void DestroyRoutePanelUI::Describe() {
+  const Figures figures(terms);
   const float value = RoutePrice(shared, routeToRemove->NodesTraversed());
   infoText.Set(fmt::format("{}\n{}\n{}\n{}\n\n\n{}", routeToRemove->Origin()->GetLocalizedName(),
-                           routeToRemove->Destination()->GetLocalizedName(), figure::Money(value),
-                           figure::Percent(routeRefund.Value()), figure::Money(value * routeRefund.Value())));
+                           routeToRemove->Destination()->GetLocalizedName(), figures.Money(value),
+                           figures.Percent(routeRefund.Value()), figures.Money(value * routeRefund.Value())));
 }
 
 void DestroyRoutePanelUI::Confirm() {

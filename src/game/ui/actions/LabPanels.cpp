@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/ui/theme/Figures.hpp"
+#include "game/state/Figures.hpp"
 #include "game/ui/theme/HalfStars.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
@@ -10,10 +10,11 @@
 namespace game {
 
 void AddLabPanelUI::Describe() {
-  const std::string base = figure::Money(labCost.Initial());
+  const Figures figures(terms);
+  const std::string base = figures.Money(labCost.Initial());
   infoText.Set(fmt::format("{}\n{}\n{} (+1)\n{} x {}\n{}\n\n{}", currentRegion.Value()->GetLocalizedName(),
                            base, labCount.Value(), labCount.Value() + 1, base,
-                           figure::Factor(buildingCostMult.Value()), figure::Money(LabPrice(shared))));
+                           figures.Factor(buildingCostMult.Value()), figures.Money(LabPrice(shared))));
 }
 
 void AddLabPanelUI::Confirm() {
@@ -24,6 +25,7 @@ void AddLabPanelUI::Confirm() {
 }
 
 void DestroyLabPanelUI::Describe() {
+  const Figures figures(terms);
   const Region& region = *currentRegion.Value();
   const float labValue = LabListPrice(shared, labCount.Value());
   float routesValue = 0;
@@ -31,9 +33,9 @@ void DestroyLabPanelUI::Describe() {
     routesValue += RoutePrice(shared, route->NodesTraversed());
   }
   const float refund = labValue * labRefund.Value() + routesValue * routeRefund.Value();
-  infoText.Set(fmt::format("{}\n{}\n{}\n{}\n{}\n\n{}", region.GetLocalizedName(), figure::Money(labValue),
-                           figure::Percent(labRefund.Value()), figure::Money(routesValue),
-                           figure::Percent(routeRefund.Value()), figure::Money(refund)));
+  infoText.Set(fmt::format("{}\n{}\n{}\n{}\n{}\n\n{}", region.GetLocalizedName(), figures.Money(labValue),
+                           figures.Percent(labRefund.Value()), figures.Money(routesValue),
+                           figures.Percent(routeRefund.Value()), figures.Money(refund)));
 }
 
 void DestroyLabPanelUI::Confirm() {
@@ -41,10 +43,11 @@ void DestroyLabPanelUI::Confirm() {
 }
 
 void UpgradeLabPanelUI::Describe() {
+  const Figures figures(terms);
   const Region& region = *currentRegion.Value();
   const std::optional<float> cost = region.LabUpgradeCost();
   view.infoText.Set(
-      fmt::format("{}\n\n\n\n\n\n{}", region.GetLocalizedName(), cost ? figure::Money(*cost) : ""));
+      fmt::format("{}\n\n\n\n\n\n{}", region.GetLocalizedName(), cost ? figures.Money(*cost) : ""));
   confirmButton->SetInteractable(cost.has_value());
 
   const float production = region.regionLab->baseProduction;

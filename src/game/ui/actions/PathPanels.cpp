@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/ui/theme/Figures.hpp"
+#include "game/state/Figures.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
 
@@ -28,11 +28,12 @@ float RerouteRoutePanelUI::ReroutingCost() const {
 }
 
 void RerouteRoutePanelUI::Describe() {
+  const Figures figures(terms);
   const Route& old = *reroutingRoute.Value();
   const int hopsSaved = old.NodesTraversed() - Hops(routeNodes);
   infoText.Set(fmt::format("{}\n{}\n{}\n{}({:+})\n\n\n{}", old.Destination()->GetLocalizedName(),
                            Destination().GetLocalizedName(), old.NodesTraversed(), Hops(routeNodes),
-                           hopsSaved, figure::Money(ReroutingCost())));
+                           hopsSaved, figures.Money(ReroutingCost())));
 }
 
 void RerouteRoutePanelUI::Confirm() {
@@ -47,12 +48,13 @@ void AddRoutePanelUI::OpenPanel() {
 }
 
 void AddRoutePanelUI::Describe() {
+  const Figures figures(terms);
   const int hops = Hops(routeNodes);
   infoText.Set(
       fmt::format("{}\n{}\n{}\n{} x {}\n{}\n\n{}", routeNodes.front()->GetRegion()->GetLocalizedName(),
-                  Destination().GetLocalizedName(), figure::Money(routeBaseCost.Value()), hops,
-                  figure::Money(routeCostPerNode.Value()), figure::Factor(routeCostMultiplier.Value()),
-                  figure::Money(RoutePrice(shared, hops))));
+                  Destination().GetLocalizedName(), figures.Money(routeBaseCost.Value()), hops,
+                  figures.Money(routeCostPerNode.Value()), figures.Factor(routeCostMultiplier.Value()),
+                  figures.Money(RoutePrice(shared, hops))));
 }
 
 void AddRoutePanelUI::Confirm() {

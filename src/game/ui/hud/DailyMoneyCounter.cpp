@@ -1,6 +1,6 @@
 #include "game/ui/hud/DailyMoneyCounter.hpp"
 
-#include "game/ui/hud/MoneyText.hpp"
+#include "game/state/Figures.hpp"
 
 namespace game {
 
@@ -21,7 +21,8 @@ void DailyMoneyCounter::OnStart() {
 }
 
 void DailyMoneyCounter::UpdateText(float value) {
-  label.Set((value >= 0 ? "+" : "") + FlooredMoneyText(value) + " $/" + terms.Translate("MONEY_GAIN_DAY"));
+  label.Set((value >= 0 ? "+" : "") + Figures(terms).FlooredWhole(value) + " $/" +
+            terms.Translate("MONEY_GAIN_DAY"));
   label.color = value >= 0 ? palette::cream : palette::debt;
   predicting = false;
 }
@@ -32,7 +33,7 @@ void DailyMoneyCounter::UpdateTextPrediction(float change) {
     return;
   }
   ShowPanel();
-  label.Set((change > 0 ? "+" : "") + FlooredMoneyText(change) + "$");
+  label.Set((change > 0 ? "+" : "") + Figures(terms).FlooredWhole(change) + "$");
   label.color = change > 0 ? predictedPositiveColor : predictedNegativeColor;
   predicting = true;
 }

@@ -1,8 +1,8 @@
 #include "game/ui/hud/ExpenditureEffect.hpp"
 
-#include "core/Culture.hpp"
 #include "game/chairman/Currency.hpp"
 #include "game/content/Upgrade.hpp"
+#include "game/state/Figures.hpp"
 #include "game/ui/theme/Ui.hpp"
 
 namespace game {
@@ -20,7 +20,7 @@ void ExpenditureEffect::OnStart() {
 void ExpenditureEffect::OnUpgradePurchased(const Upgrade& upgrade) {
   const Personality token = PersonalityOf(upgrade.costType);
   const bool inDollars = token == Personality::NONE;
-  text.Set("-" + core::GroupedText(upgrade.cost, core::Culture::Invariant()) + (inDollars ? "$" : ""));
+  text.Set("-" + Figures(terms).Whole(upgrade.cost) + (inDollars ? "$" : ""));
   text.color.a = 1;
   coin.picture = inDollars ? engine::Picture() : Ui(Owner()).LoadIcon(LookOf(token).coin);
   tween.Restart();

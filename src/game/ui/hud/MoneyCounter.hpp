@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Text.hpp"
+#include "game/state/Figures.hpp"
 #include "game/state/GameComponent.hpp"
-#include "game/ui/hud/MoneyText.hpp"
 #include "game/ui/theme/Palette.hpp"
 
 namespace game {
@@ -13,10 +13,13 @@ class MoneyCounter final : public GameComponent {
   using GameComponent::GameComponent;
 
  private:
-  void OnStart() override { Watch(currentMoney, &MoneyCounter::UpdateText); }
+  void OnStart() override {
+    Watch(currentMoney, &MoneyCounter::UpdateText);
+    Listen(terms.languageChanged, [this] { UpdateText(currentMoney.Value()); });
+  }
 
   void UpdateText(float value) {
-    label.Set(FlooredMoneyText(value) + "$");
+    label.Set(Figures(terms).FlooredWhole(value) + "$");
     label.color = value > 0 ? palette::cream : palette::debt;
   }
 

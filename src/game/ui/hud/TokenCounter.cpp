@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Culture.hpp"
+#include "core/Math.hpp"
+#include "game/state/Figures.hpp"
 
 namespace game {
 namespace {
@@ -23,7 +24,7 @@ void TokenCounter::UpdateTextPrediction(float change) {
     return;
   }
   const float room = std::max(mostTokensShown - affinity.Value(), 0.0F);
-  counterText.Set(core::FloatText(std::min(room, change)));
+  counterText.Set(Figures(terms).Number(std::min(room, change)));
   counterText.color = change > 0 ? predictedPositiveColor : predictedNegativeColor;
   ShowPanel();
 }

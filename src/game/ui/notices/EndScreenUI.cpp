@@ -6,19 +6,11 @@
 #include <cmath>
 #include <utility>
 
-#include "core/Culture.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Region.hpp"
 
 namespace game {
 namespace {
-
-constexpr core::Culture BuildCulture(char group, char decimal) {
-  return {.decimalSeparator = decimal, .groupSeparator = group};
-}
-
-constexpr core::Culture groupDot = BuildCulture('.', ',');
-constexpr core::Culture decimalComma = BuildCulture(' ', ',');
 
 constexpr double thousand = 1e3;
 constexpr double million = 1e6;
@@ -27,11 +19,11 @@ constexpr double million = 1e6;
 constexpr double leastInThousands = 10'000;
 constexpr double leastInMillions = 999'950;
 
-std::string FourDigitText(double amount, double unit) {
+std::string FourDigitText(double amount, double unit, const Figures& figures) {
   constexpr int digitsShown = 4;
   const double units = amount / unit;
   const int wholeDigits = units < 1 ? 1 : static_cast<int>(std::log10(units)) + 1;
-  return core::TrimmedText(units, std::max(digitsShown - wholeDigits, 0), decimalComma);
+  return figures.Trimmed(units, std::max(digitsShown - wholeDigits, 0));
 }
 
 std::string PlayTimeText(float seconds) {
@@ -39,8 +31,8 @@ std::string PlayTimeText(float seconds) {
   return fmt::format("{}h, {}min", minutes / 60, minutes % 60);
 }
 
-std::string ProgressText(float progress) {
-  return core::TrimmedText(std::min(progress * 100, 100.0F), 1, core::Culture::Invariant()) + "%";
+std::string ProgressText(float progress, const Figures& figures) {
+  return figures.Trimmed(std::min(progress * 100, 100.0F), 1) + "%";
 }
 
 float AverageControl() {
@@ -54,16 +46,16 @@ float AverageControl() {
 
 }  // namespace
 
-std::string EndScreenUI::FormatMoneyString(float value) {
+std::string EndScreenUI::FormatMoneyString(float value, const Figures& figures) {
   const std::string sign = value < 0 ? "-" : "";
   const double amount = std::abs(value);
   if (amount >= leastInMillions) {
-    return sign + FourDigitText(amount, million) + "M";
+    return sign + FourDigitText(amount, million, figures) + "M";
   }
   if (amount >= leastInThousands) {
-    return sign + FourDigitText(amount, thousand) + "k";
+    return sign + FourDigitText(amount, thousand, figures) + "k";
   }
-  return sign + core::GroupedText(amount, groupDot);
+  return sign + figures.Whole(amount);
 }
 
 void EndScreenUI::Victory() {
@@ -102,16 +94,16 @@ void EndScreenUI::Show(std::string titleKey, std::string subtitleKey, engine::Pi
 
 void EndScreenUI::WriteStatistics() const {
   const Statistics& page = view.statistics;
+  const Figures figures(terms);
   page.playTimeText.Set(PlayTimeText(playTime.Value()));
-  page.totalMoneyGainedText.Set(FormatMoneyString(totalMoneyGained.Value()));
-  page.maxDebtReachedText.Set("-" + FormatMoneyString(-maxDebtReached.Value()));
+  page.totalMoneyGainedText.Set(FormatMoneyString(totalMoneyGained.Value(), figures));
+  page.maxDebtReachedText.Set("-" + FormatMoneyString(-maxDebtReached.Value(), figures));
   page.totalLabsBuiltText.Set(std::to_string(totalLabsBuilt.Value()));
   page.totalRoutesBuiltText.Set(std::to_string(totalRoutesBuilt.Value()));
   page.totalUpgradesPurchasedText.Set(std::to_string(totalUpgradesPurchased.Value()));
-  page.captureProgressText.Set(ProgressText(captureProgress.Value()));
-  page.notorietyProgressText.Set(ProgressText(notorietyProgress.Value()));
-  page.totalRegionsSecuredText.Set(core::FixedText(AverageControl() * 100, 1, core::Culture::Current()) +
-                                   "%");
+  page.captureProgressText.Set(ProgressText(captureProgress.Value(), figures));
+  page.notorietyProgressText.Set(ProgressText(notorietyProgress.Value(), figures));
+  page.totalRegionsSecuredText.Set(figures.Fixed(AverageControl() * 100, 1) + "%");
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/state/Figures.hpp"
 #include "game/state/GameComponent.hpp"
 
 namespace game {
@@ -39,8 +40,8 @@ class EndScreenUI final : public GameComponent {
   engine::Picture loyaltyDefeatBackgroundSprite;
   engine::Picture captureDefeatBackgroundSprite;
 
-  // Whole up to 9.999, then at most four digits and a letter: "12,5k", "2000M".
-  static std::string FormatMoneyString(float value);
+  // Whole up to 9,999, then at most four digits and a letter: "12.5k", "2000M" in English.
+  static std::string FormatMoneyString(float value, const Figures& figures);
 
   void Victory();
   void Defeat();

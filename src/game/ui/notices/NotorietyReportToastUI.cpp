@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/Culture.hpp"
-#include "game/ui/theme/Figures.hpp"
+#include "game/state/Figures.hpp"
 #include "game/world/YearlyNotoriety.hpp"
 
 namespace game {
@@ -31,12 +30,13 @@ void NotorietyReportToastUI::DisplayNotorietyReport() {
 }
 
 std::string NotorietyReportToastUI::Breakdown() const {
+  const Figures figures(terms);
   const YearlyNotoriety year(shared);
-  return fmt::format("{} x ({})\n{} x ({})\n\n{}\n{}%\n\n{}", labCount.Value(),
-                     figure::Percent(notorietyIncreasePerLab.Value()), routeCount.Value(),
-                     figure::Percent(notorietyIncreasePerRoute.Value()),
-                     figure::Percent(year.fromLabs + year.fromRoutes),
-                     figure::Factor(notorietyGainMult.Value()), figure::Percent(year.total));
+  return fmt::format("{} x ({})\n{} x ({})\n\n{}\n{}\n\n{}", labCount.Value(),
+                     figures.Percent(notorietyIncreasePerLab.Value()), routeCount.Value(),
+                     figures.Percent(notorietyIncreasePerRoute.Value()),
+                     figures.Percent(year.fromLabs + year.fromRoutes),
+                     figures.Factor(notorietyGainMult.Value()), figures.Percent(year.total));
 }
 
 }  // namespace game

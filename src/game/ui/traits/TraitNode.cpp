@@ -1,13 +1,19 @@
 #include "game/ui/traits/TraitNode.hpp"
 
-#include "core/Culture.hpp"
+#include "game/state/Figures.hpp"
 
 namespace game {
 
 void TraitNode::Init(ChairmanTrait& trait) {
   traitData = &trait;
   trait.img = view.fullAlphaIcon.picture;
-  view.threshold.Set(core::FloatText(trait.requiredTokens));
+  ShowThreshold();
+}
+
+void TraitNode::ShowThreshold() {
+  if (traitData) {
+    view.threshold.Set(Figures(terms).Number(traitData->requiredTokens));
+  }
 }
 
 // The background moves against its mask, and so stays where it is on screen.
@@ -23,6 +29,7 @@ void TraitNode::SetAlphaMask(float normalizedValue) {
 void TraitNode::OnCreate() {
   Watch(selectedtrait, &TraitNode::ShowSelection);
   Watch(shared.selectedUpgrade, &TraitNode::ShowSelection);
+  Listen(terms.languageChanged, &TraitNode::ShowThreshold);
 }
 
 void TraitNode::ShowSelection() {

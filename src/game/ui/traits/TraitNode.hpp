@@ -29,6 +29,7 @@ class TraitNode final : public GameComponent {
  private:
   void OnCreate() override;
   void ShowSelection();
+  void ShowThreshold();
 
   ChairmanTraitVariable& selectedtrait = shared.selectedTrait;
 

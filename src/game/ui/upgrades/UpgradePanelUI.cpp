@@ -1,9 +1,9 @@
 #include "game/ui/upgrades/UpgradePanelUI.hpp"
 
-#include "core/Culture.hpp"
 #include "game/chairman/Currency.hpp"
 #include "game/chairman/UpgradeRules.hpp"
 #include "game/content/UpgradeLibrary.hpp"
+#include "game/state/Figures.hpp"
 #include "game/ui/theme/Palette.hpp"
 #include "game/ui/theme/Ui.hpp"
 
@@ -16,7 +16,6 @@ void UpgradePanelUI::UpdateUI() {
   }
   Localize();
   view.icon.picture = upgrade->img;
-  ShowPrice(*upgrade);
   ShowOffer();
   OnOpenShowButtonPressed();
   view.hideShowButton.SetInteractable(true);
@@ -86,6 +85,7 @@ void UpgradePanelUI::Localize() {
   if (const Upgrade* upgrade = currentUpgrade.Value()) {
     view.title.Set(upgrade->GetLocalizedTitle(terms));
     view.desc.Set(upgrade->GetLocalizedDesc(terms));
+    ShowPrice(*upgrade);
   }
 }
 
@@ -104,7 +104,7 @@ void UpgradePanelUI::OnDestroy() {
 void UpgradePanelUI::ShowPrice(const Upgrade& upgrade) {
   const Personality payer = PersonalityOf(upgrade.costType);
   const bool inTokens = payer != Personality::NONE;
-  view.cost.Set(inTokens ? core::FloatText(upgrade.cost) : core::DollarText(upgrade.cost));
+  view.cost.Set(inTokens ? Figures(terms).Number(upgrade.cost) : Figures(terms).Dollars(upgrade.cost));
   view.coin.Owner().SetActive(inTokens);
   if (inTokens) {
     view.coin.picture = Ui(Owner()).LoadIcon(LookOf(payer).coin);

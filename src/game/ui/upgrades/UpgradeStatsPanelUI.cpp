@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/Culture.hpp"
 #include "game/chairman/UpgradeRules.hpp"
+#include "game/state/Figures.hpp"
 #include "game/ui/theme/Palette.hpp"
 
 namespace game {
@@ -17,9 +17,10 @@ Color FeatureTint(const BoolVariable& enabled) {
 }  // namespace
 
 void UpgradeStatsPanelUI::UpdateUI() {
-  view.labProductionText.Set(core::FloatText(maxLabProduction.Value()));
+  const Figures figures(terms);
+  view.labProductionText.Set(figures.Number(maxLabProduction.Value()));
   view.maxLabsText.Set(fmt::format("{}/{}", maxLabs.Value(), mostLabs));
-  view.localLabProductionText.Set(core::FloatText(localLabProduction.Value()));
+  view.localLabProductionText.Set(figures.Number(localLabProduction.Value()));
   view.maxRoutesPerLabText.Set(fmt::format("{}/{}", maxRoutesPerLab.Value(), mostRoutesPerLab));
   view.reroutingEnabledIcon.color = FeatureTint(enableRerouting);
   view.seaRoutesEnabledIcon.color = FeatureTint(seaRoutesEnabled);
@@ -30,6 +31,7 @@ void UpgradeStatsPanelUI::OnCreate() {
     (Listen(variables.changed, &UpgradeStatsPanelUI::UpdateUI), ...);
   };
   follow(maxLabProduction, maxLabs, localLabProduction, maxRoutesPerLab, enableRerouting, seaRoutesEnabled);
+  Listen(terms.languageChanged, &UpgradeStatsPanelUI::UpdateUI);
   UpdateUI();
 }
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/app/LanguageManager.hpp"
+#include "game/state/Figures.hpp"
 #include "game/ui/actions/DestroyRoutePanelUI.hpp"
-#include "game/ui/theme/Figures.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
@@ -60,26 +61,43 @@ TEST_F(ConfirmPanelsInPlay, EachFigureStandsBesideItsCaptionAndTheTotalIsWhatCha
   shared.labRefund.Set(0.3F);
   shared.routeRefund.Set(0.5F);
   const float refund = shared.labCost.Initial() * 0.3F + 2500;
+  const Figures english(core::Culture::EnglishUS());
 
   Open("Destroy Laboratory Panel");
   const std::vector<std::string> expected{"Region",
                                           "Central Africa",
                                           "Laboratory's book value",
-                                          figure::Money(shared.labCost.Initial()),
+                                          english.Money(shared.labCost.Initial()),
                                           "Share recovered",
                                           "30%",
                                           "Its routes' book value",
-                                          "5.000$",
+                                          "5,000$",
                                           "Share recovered",
                                           "50%",
                                           "You get back",
-                                          figure::Money(refund)};
+                                          english.Money(refund)};
   EXPECT_EQ(BillOf("Destroy Laboratory Panel"), expected);
 
   shared.currentMoney.Set(0);
   shared.paused.Force(true);
   game.Tap("Confirm");
   EXPECT_FLOAT_EQ(shared.currentMoney.Value(), refund);
+}
+
+TEST_F(ConfirmPanelsInPlay, FiguresAreWrittenAsTheLanguageBeingPlayedWritesThem) {
+  shared.routeBaseCost.Set(4000);
+  shared.routeCostPerNode.Set(1000);
+  shared.routeRefund.Set(0.125F);
+  using enum LanguageManager::Language;
+  for (const auto& [language, value, share] :
+       {std::tuple{ENGLISH, "5,000$", "12.5%"}, {SPANISH, "5.000$", "12,5%"}, {CATALAN, "5.000$", "12,5%"}}) {
+    game.Find<LanguageManager>().SetLanguage(static_cast<int>(language));
+    Open("Destroy Laboratory Panel");
+    const std::vector<std::string> bill = BillOf("Destroy Laboratory Panel");
+    EXPECT_EQ(bill.at(7), value);
+    EXPECT_EQ(bill.at(9), share);
+    game.Tap("Cancel");
+  }
 }
 
 TEST_F(ConfirmPanelsInPlay, AnUpgradeBeyondTheCostTableHasNoPriceAndCannotBeConfirmed) {

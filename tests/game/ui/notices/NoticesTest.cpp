@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/app/LanguageManager.hpp"
 #include "game/content/ChairmanEvent.hpp"
@@ -17,6 +17,14 @@ class NoticesTest : public testing::Test {
   std::string Toast() {
     Object& toast = *game.Top().Find("Toast");
     return toast.IsShown() ? toast.GetAllBelow<engine::Text>().front()->Value() : "";
+  }
+
+  std::vector<std::string> ReportTexts() {
+    std::vector<std::string> texts;
+    for (const engine::Text* text : game.Top().Find("Notoriety Report")->GetAllBelow<engine::Text>()) {
+      texts.push_back(text->Value());
+    }
+    return texts;
   }
 
   tests::TestGame game;
@@ -101,6 +109,8 @@ TEST_F(NoticesTest, AToastWaitsInItsSlotAboveTheBottomBarAndKeepsOffTheRegionPan
   }
 }
 
+// The multiplier is a factor and no share, and every figure is written as the language being played writes
+// it.
 TEST_F(NoticesTest, TheReportItemisesTheYear) {
   shared.labCount.Set(3);
   shared.routeCount.Set(5);
@@ -109,9 +119,15 @@ TEST_F(NoticesTest, TheReportItemisesTheYear) {
   shared.notorietyGainMult.Set(2);
   shared.yearPassed.Raise();
   game.Wait(1);
-  for (const char* figure : {"3 x (2%)", "5 x (1%)", "11%", "x2%", "22%"}) {
-    EXPECT_TRUE(game.Sees(figure)) << figure;
-  }
+  EXPECT_THAT(ReportTexts(), testing::IsSupersetOf({"3 x (2%)", "5 x (1%)", "11%", "x2", "22%"}));
+  game.Tap("Dismiss");
+
+  game.Find<LanguageManager>().SetLanguage(static_cast<int>(LanguageManager::Language::SPANISH));
+  shared.notorietyIncreasePerLab.Set(0.025F);
+  shared.notorietyGainMult.Set(0.5F);
+  shared.yearPassed.Raise();
+  game.Wait(1);
+  EXPECT_THAT(ReportTexts(), testing::IsSupersetOf({"3 x (2,5%)", "5 x (1%)", "12,5%", "x0,5", "6,25%"}));
 }
 
 TEST_F(NoticesTest, TwoNoticesAtOnceHoldTheGameUntilBothAreDismissed) {
@@ -148,13 +164,19 @@ TEST_F(NoticesTest, TheFirstHintStaysUntilALaboratoryIsBuilt) {
 }
 
 TEST(EndScreenTest, MoneyIsShortenedToFourDigits) {
+  const Figures spanish(core::Culture::SpanishES());
   const std::pair<float, std::string_view> rows[] = {
       {-0.0F, "0"},       {-3400, "-3.400"},    {9999.6F, "10.000"}, {10'000, "10k"},
       {12'345, "12,35k"}, {250'000, "250k"},    {999'949, "999,9k"}, {999'950, "1M"},
       {1.5e6F, "1,5M"},   {123.5e6F, "123,5M"}, {2e9F, "2000M"},     {1e10F, "10000M"},
   };
   for (const auto& [amount, text] : rows) {
-    EXPECT_EQ(EndScreenUI::FormatMoneyString(amount), text);
+    EXPECT_EQ(EndScreenUI::FormatMoneyString(amount, spanish), text);
+  }
+  const Figures english(core::Culture::EnglishUS());
+  for (const auto& [amount, text] :
+       {std::pair{-3400.0F, "-3,400"}, {12'345, "12.35k"}, {2.384e6F, "2.384M"}}) {
+    EXPECT_EQ(EndScreenUI::FormatMoneyString(amount, english), text);
   }
 }
 
