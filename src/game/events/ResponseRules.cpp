@@ -23,8 +23,14 @@ float SpecialOptionFree(const Shared& shared, Personality personality) {
   return (shared.*flags.at(static_cast<std::size_t>(personality))).Value();
 }
 
-float Scaled(float change, const FloatVariable& ifRising, const FloatVariable& ifFalling) {
-  return change * (change > 0 ? ifRising : ifFalling).Value();
+// What the chairman's traits make of a rise and of a fall.
+template <FloatVariable Shared::*ifRising, FloatVariable Shared::*ifFalling>
+float Scaled(const Shared& shared, float change) {
+  return change * (shared.*(change > 0 ? ifRising : ifFalling)).Value();
+}
+
+float AsItStands(const Shared& /*shared*/, float value) {
+  return value;
 }
 
 void MoveWithin(float& value, float change, float lowest, float highest) {
@@ -43,22 +49,24 @@ bool CanBearTokens(Personality personality, float change, Shared& shared) {
          AffinityOf(shared, personality).Value() + change >= 0;
 }
 
-void ChangeTokens(Personality personality, float change, Shared& shared) {
-  if (change < 0 && SpecialOptionFree(shared, personality) == 1) {
-    return;
-  }
-  FloatVariable& tokens = AffinityOf(shared, personality);
+// A special option that is free takes none of the tokens it asks for.
+template <Personality personality>
+float TokensTaken(const Shared& shared, float change) {
+  return change < 0 && SpecialOptionFree(shared, personality) == 1 ? 0 : change;
+}
+
+template <Personality personality>
+void ChangeTokensOf(const EffectTarget& target, float change) {
+  FloatVariable& tokens = AffinityOf(target.shared, personality);
   tokens.Set(std::max(tokens.Value() + change, 0.0F));
 }
 
 void ChangeMoney(const EffectTarget& target, float change) {
-  Shared& shared = target.shared;
-  shared.currentMoney.Add(Scaled(change, shared.eventMoneyProfitMult, shared.eventMoneyCostMult));
+  target.shared.currentMoney.Add(change);
 }
 
 void ChangeLoyalty(const EffectTarget& target, float change) {
-  Shared& shared = target.shared;
-  AddLoyalty(shared, Scaled(change, shared.eventLoyaltyProfitMult, shared.eventLoyaltyCostMult));
+  AddLoyalty(target.shared, change);
 }
 
 bool CanBearLoyalty(const Region& /*region*/, Shared& shared, float change) {
@@ -66,30 +74,23 @@ bool CanBearLoyalty(const Region& /*region*/, Shared& shared, float change) {
 }
 
 void ChangeControl(const EffectTarget& target, float change) {
-  const Shared& shared = target.shared;
-  target.region.ChangeControl(Scaled(change, shared.eventControlProfitMult, shared.eventControlCostMult));
+  target.region.ChangeControl(change);
 }
 
-// For a severity, a rise is the cost and a fall the profit.
-template <float Region::*severity, float Region::*lowest, FloatVariable Shared::*ifRising,
-          FloatVariable Shared::*ifFalling>
+template <float Region::*severity, float Region::*lowest>
 void ChangeSeverity(const EffectTarget& target, float change) {
   Region& region = target.region;
-  MoveWithin(region.*severity, Scaled(change, target.shared.*ifRising, target.shared.*ifFalling),
-             region.*lowest, 1);
+  MoveWithin(region.*severity, change, region.*lowest, 1);
 }
 
-constexpr auto ChangePoliceSeverity =
-    ChangeSeverity<&Region::policeSeverity, &Region::minPoliceSeverity, &Shared::eventPoliceSeverityCostMult,
-                   &Shared::eventPoliceSeverityProfitMult>;
-constexpr auto ChangeCartelSeverity =
-    ChangeSeverity<&Region::cartelSeverity, &Region::minCartelSeverity, &Shared::eventCartelSeverityCostMult,
-                   &Shared::eventCartelSeverityProfitMult>;
+constexpr auto ChangePoliceSeverity = ChangeSeverity<&Region::policeSeverity, &Region::minPoliceSeverity>;
+constexpr auto ChangeCartelSeverity = ChangeSeverity<&Region::cartelSeverity, &Region::minCartelSeverity>;
 
-template <Personality personality>
-void ChangeTokensOf(const EffectTarget& target, float change) {
-  ChangeTokens(personality, change, target.shared);
-}
+// For a severity, a rise is the cost and a fall the profit.
+constexpr auto ScaledPoliceSeverity =
+    Scaled<&Shared::eventPoliceSeverityCostMult, &Shared::eventPoliceSeverityProfitMult>;
+constexpr auto ScaledCartelSeverity =
+    Scaled<&Shared::eventCartelSeverityCostMult, &Shared::eventCartelSeverityProfitMult>;
 
 template <Personality personality>
 bool CanBearTokensOf(const Region& /*region*/, Shared& shared, float change) {
@@ -113,10 +114,13 @@ void ChangeProduction(const EffectTarget& target, float change) {
   }
 }
 
-void ChangeDemand(const EffectTarget& target, float change) {
-  const Shared& shared = target.shared;
+float ModifiedDemand(const Shared& shared, float change) {
   const auto& modifier = change > 0 ? shared.eventDemandProfitModifier : shared.eventDemandCostModifier;
-  MoveWithin(target.region.localDemand, change + modifier.Value(), lowestDemand, highestDemand);
+  return change + modifier.Value();
+}
+
+void ChangeDemand(const EffectTarget& target, float change) {
+  MoveWithin(target.region.localDemand, change, lowestDemand, highestDemand);
 }
 
 bool CanBearDemand(const Region& region, Shared& /*shared*/, float change) {
@@ -130,11 +134,13 @@ void StartPassiveEffect(const EffectTarget& target, float index) {
   }
 }
 
-// What one kind of effect does, if anything, and what can stop the player from choosing it. A kind without a
-// refusal is always borne: money, for one, never stands in the way, since debt is allowed.
+// What one kind of effect does, if anything, what can stop the player from choosing it, and what the
+// chairman's traits make of its value before it is done. A kind without a refusal is always borne: money, for
+// one, never stands in the way, since debt is allowed. Refusals go by the raw value.
 struct EffectRule {
-  void (*apply)(const EffectTarget& target, float value) = nullptr;
+  void (*apply)(const EffectTarget& target, float change) = nullptr;
   bool (*canBear)(const Region& region, Shared& shared, float value) = nullptr;
+  float (*change)(const Shared& shared, float value) = AsItStands;
 };
 
 // Every kind has its case and there is no default, so a kind added without a rule stops the build here.
@@ -149,21 +155,22 @@ EffectRule RuleOf(ChairmanEvent::Parameter kind) {
     case PERSONALITY_SUBTERFUGE:
       return {};
     case MONEY:
-      return {ChangeMoney};
+      return {ChangeMoney, nullptr, Scaled<&Shared::eventMoneyProfitMult, &Shared::eventMoneyCostMult>};
     case LOYALTY:
-      return {ChangeLoyalty, CanBearLoyalty};
+      return {ChangeLoyalty, CanBearLoyalty,
+              Scaled<&Shared::eventLoyaltyProfitMult, &Shared::eventLoyaltyCostMult>};
     case CONTROL:
-      return {ChangeControl};
+      return {ChangeControl, nullptr, Scaled<&Shared::eventControlProfitMult, &Shared::eventControlCostMult>};
     case SEVERITY_POLICE:
-      return {ChangePoliceSeverity};
+      return {ChangePoliceSeverity, nullptr, ScaledPoliceSeverity};
     case SEVERITY_CARTEL:
-      return {ChangeCartelSeverity};
+      return {ChangeCartelSeverity, nullptr, ScaledCartelSeverity};
     case AFFINITY_MOBSTER:
-      return {ChangeTokensOf<mobster>, CanBearTokensOf<mobster>};
+      return {ChangeTokensOf<mobster>, CanBearTokensOf<mobster>, TokensTaken<mobster>};
     case AFFINITY_SCHEMER:
-      return {ChangeTokensOf<schemer>, CanBearTokensOf<schemer>};
+      return {ChangeTokensOf<schemer>, CanBearTokensOf<schemer>, TokensTaken<schemer>};
     case AFFINITY_SUBTERFUGE:
-      return {ChangeTokensOf<subterfuge>, CanBearTokensOf<subterfuge>};
+      return {ChangeTokensOf<subterfuge>, CanBearTokensOf<subterfuge>, TokensTaken<subterfuge>};
     case DESTROY_ROUTE:
       return {DestroyLastRoute};
     case DESTROY_LAB:
@@ -171,11 +178,15 @@ EffectRule RuleOf(ChairmanEvent::Parameter kind) {
     case PRODUCTION:
       return {ChangeProduction};
     case DEMAND:
-      return {ChangeDemand, CanBearDemand};
+      return {ChangeDemand, CanBearDemand, ModifiedDemand};
     case PASSIVE_EFFECT:
       return {StartPassiveEffect};
   }
   return {};  // A number without a name does nothing.
+}
+
+float ChangeMadeBy(const ResponseEffect& effect, const Shared& shared) {
+  return RuleOf(effect.parameter).change(shared, effect.value);
 }
 
 bool CanBear(const ResponseEffect& effect, const Region& region, Shared& shared) {
@@ -208,12 +219,20 @@ bool CanRefuse(ChairmanEvent::Parameter kind) {
   return RuleOf(kind).canBear != nullptr;
 }
 
+float TotalChange(const EventResponse& response, ChairmanEvent::Parameter kind, const Shared& shared) {
+  float total = 0;
+  for (const ResponseEffect& effect : response.effects) {
+    total += effect.parameter == kind ? ChangeMadeBy(effect, shared) : 0;
+  }
+  return total;
+}
+
 void ApplyResponse(const EventResponse& response, Region& region, Shared& shared,
                    const PassiveEffectLibrary& effectLibrary) {
   const EffectTarget target{region, shared, effectLibrary};
   for (const ResponseEffect& effect : response.effects) {
     if (const EffectRule rule = RuleOf(effect.parameter); rule.apply != nullptr) {
-      rule.apply(target, effect.value);
+      rule.apply(target, ChangeMadeBy(effect, shared));
     }
   }
 }

@@ -22,7 +22,12 @@ bool CanChoose(const EventResponse& response, const Region& region, Shared& shar
 // offers its first, since answering is the only way out.
 bool IsOffered(const ChairmanEvent& event, int index, const Region& region, Shared& shared);
 
-// Applies the effects in order, scaled by what the chairman's traits make of costs and profits.
+// What all of a response's effects of one kind change together, each as applying it will: costs and profits
+// scaled by the chairman's traits, a demand moved by its modifier, the tokens of a free special option
+// waived.
+float TotalChange(const EventResponse& response, ChairmanEvent::Parameter kind, const Shared& shared);
+
+// Applies the effects in order, each changed as TotalChange counts it.
 void ApplyResponse(const EventResponse& response, Region& region, Shared& shared,
                    const PassiveEffectLibrary& effectLibrary);
 

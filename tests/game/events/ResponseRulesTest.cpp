@@ -79,6 +79,36 @@ TEST_F(ResponseRulesTest, EachEffectChangesItsValueByItsOwnFactorAndWithinItsBou
   }
 }
 
+// What the dialog predicts is what answering then does: every effect of the kind counts, each as it is
+// applied.
+TEST_F(ResponseRulesTest, ATotalAddsUpEachEffectOfItsKindAsItWillBeApplied) {
+  shared.eventMoneyProfitMult.Set(2);
+  shared.eventMoneyCostMult.Set(0.5F);
+  shared.eventPoliceSeverityCostMult.Set(0.7F);
+  shared.eventPoliceSeverityProfitMult.Set(1.3F);
+  shared.eventDemandProfitModifier.Set(0.1F);
+  shared.mobsterSpecialOptionFree.Set(1);
+  const EventResponse earnings{"", {{MONEY, 300}, {MONEY, 50}, {LOYALTY, 0.1F}, {MONEY, -100}}};
+  const struct {
+    EventResponse response;
+    ChairmanEvent::Parameter kind;
+    float total;
+  } cases[] = {
+      {earnings, MONEY, 650},
+      {earnings, CONTROL, 0},
+      {{"", {{SEVERITY_POLICE, 0.1F}, {SEVERITY_POLICE, -0.1F}}}, SEVERITY_POLICE, -0.06F},
+      {{"", {{DEMAND, 0.5F}, {DEMAND, 0.5F}}}, DEMAND, 1.2F},
+      {{"", {{AFFINITY_MOBSTER, -3}, {AFFINITY_MOBSTER, 2}}}, AFFINITY_MOBSTER, 2},
+  };
+  for (const auto& [response, kind, total] : cases) {
+    EXPECT_NEAR(TotalChange(response, kind, shared), total, tolerance) << static_cast<int>(kind);
+  }
+
+  shared.currentMoney.Set(0);
+  ApplyResponse(earnings, Andes(), shared, library);
+  EXPECT_FLOAT_EQ(shared.currentMoney.Value(), 650);
+}
+
 TEST_F(ResponseRulesTest, LaboratoriesChangeLevelAndAreLostWithoutRefund) {
   const Laboratory& lab = BuildLab("Andes");
   BuildRoute({"Andes", "Amazonia"});

@@ -5,17 +5,13 @@
 
 namespace game {
 
-// Tells the counters and bars what the selected response would change, going by its raw values.
+// Tells the counters and bars what the selected response would change, as answering with it will.
 class EventPredictionUI final : public GameComponent {
  public:
   using GameComponent::GameComponent;
 
   void UpdatePredictionsUI(const EventResponse& response);
   void ClearPredictions() { UpdatePredictionsUI({}); }
-
-  // Raises the value of the response's first effect on `parameter`, or 0.
-  static void PredictChange(const EventResponse& response, FloatEvent& boundEvent,
-                            ChairmanEvent::Parameter parameter);
 };
 
 }  // namespace game

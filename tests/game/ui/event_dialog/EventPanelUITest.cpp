@@ -67,7 +67,7 @@ TEST_F(EventPanelUITest, OneTapPredictsAndOnlyASecondOnTheSameResponseApplies) {
   game.Tap("Response 1");
   game.Tap("Response 2");
   game.Wait(1);
-  EXPECT_TRUE(game.Sees("+300$"));
+  EXPECT_TRUE(game.Sees("+700$"));
   EXPECT_EQ(shared.currentMoney.Value(), 0);
 
   game.Tap("Response 2");
@@ -108,7 +108,7 @@ TEST_F(EventPanelUITest, EachKindWithACounterPredictsOnItsOwn) {
     raised.clear();
     predictions.UpdatePredictionsUI({"", {{DESTROY_LAB, 1}, {kind, -0.5F}, {kind, 9}}});
     for (const auto& [other, otherPrediction] : predicted) {
-      EXPECT_EQ(raised.at(&(shared.*otherPrediction)), other == kind ? -0.5F : 0) << static_cast<int>(kind);
+      EXPECT_EQ(raised.at(&(shared.*otherPrediction)), other == kind ? 8.5F : 0) << static_cast<int>(kind);
     }
   }
 }
