@@ -8,8 +8,8 @@
 namespace game {
 
 void CaptureWarningUI::Localize() {
-  warningText.Set(
-      core::ReplaceAll(terms.Translate("CAPTURE_WARNING_TEXT"), "{days}", std::to_string(HuntDays(shared))));
+  warningText.Set(core::ReplaceAll(terms.Translate("CAPTURE_WARNING_TEXT"), "{days}",
+                                   std::to_string(HuntDaysLeft(shared))));
 }
 
 }  // namespace game

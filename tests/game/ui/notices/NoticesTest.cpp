@@ -141,10 +141,17 @@ TEST_F(NoticesTest, TwoNoticesAtOnceHoldTheGameUntilBothAreDismissed) {
   EXPECT_TRUE(game.CanTap("Upgrades"));
 }
 
-// The length of the hunt comes from the pace in the tuning, and follows a change of language.
-TEST_F(NoticesTest, TheWarrantSaysHowManyDaysTheHuntLasts) {
-  for (const auto& [pace, length] : {std::pair{0.0015F, "about 667 days"}, {0.01F, "about 100 days"}}) {
+// The days left come from the pace in the tuning and the gauge as it stands, as when a game in the hunt is
+// continued, and follow a change of language.
+TEST_F(NoticesTest, TheWarrantSaysHowManyDaysTheHuntHasLeft) {
+  const struct {
+    float pace;
+    float progress;
+    const char* length;
+  } cases[] = {{0.0015F, 0, "about 667 days"}, {0.01F, 0, "about 100 days"}, {0.01F, 0.5F, "about 50 days"}};
+  for (const auto& [pace, progress, length] : cases) {
     shared.captureIncreasePerTick.Set(pace);
+    shared.captureProgress.Set(progress);
     shared.captureStarted.Raise();
     game.Wait(1);
     EXPECT_TRUE(game.Sees(length)) << length;
@@ -153,7 +160,7 @@ TEST_F(NoticesTest, TheWarrantSaysHowManyDaysTheHuntLasts) {
   shared.captureStarted.Raise();
   game.Find<LanguageManager>().SetLanguage(static_cast<int>(LanguageManager::Language::SPANISH));
   game.Wait(1);
-  EXPECT_TRUE(game.Sees("unos 100 días"));
+  EXPECT_TRUE(game.Sees("unos 50 días"));
 }
 
 TEST_F(NoticesTest, TheFirstHintStaysUntilALaboratoryIsBuilt) {
