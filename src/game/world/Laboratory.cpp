@@ -86,6 +86,8 @@ void Laboratory::OnLoad(std::istream& reader) {
   upgradeLevel = core::FloorToInt((baseProduction - startingProduction) / productionPerUpgrade);
   Owner().SetParent(home.Owner());
   home.AddLaboratory(*this);
+  // A game is taken up paused, and until its next day its regions show what the last one delivered.
+  UpdateSupply();
 }
 
 void Laboratory::OnCreate() {

@@ -11,6 +11,10 @@ Object& LocalLaboratory::Prefab(Object& parent) {
 
 void LocalLaboratory::Tick() {
   SellUpToDemand(shared, *region, localLabProduction.Value());
+  Supply();
+}
+
+void LocalLaboratory::Supply() {
   region->supplyPerTick += localLabProduction.Value();
 }
 
@@ -25,6 +29,7 @@ void LocalLaboratory::OnLoad(std::istream& reader) {
       RuntimeSaveableHelper::Read<RuntimeSaveableHelper::Header>(reader));
   Owner().SetParent(home.Owner());
   home.AddLocaLab(*this);
+  Supply();
 }
 
 }  // namespace game

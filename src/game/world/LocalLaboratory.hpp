@@ -21,6 +21,9 @@ class LocalLaboratory final : public TickBehavior, public IRuntimeSaveable {
   void OnLoad(std::istream& reader) override;
 
  private:
+  // Adds to the region's supply, without presence.
+  void Supply();
+
   FloatVariable& localLabProduction = shared.localLabProduction;
 };
 

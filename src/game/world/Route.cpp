@@ -110,6 +110,10 @@ void Route::SendProduction(float production) {
     return;
   }
   Sell(shared, *destination, production);
+  Deliver(production);
+}
+
+void Route::Deliver(float production) {
   destination->presence = true;
   destination->supplyPerTick += production;
 }
@@ -133,6 +137,7 @@ void Route::OnLoad(std::istream& reader) {
   Owner().SetParent(origin.regionLab->Owner());
   Init(std::move(path));
   origin.regionLab->AddRoute(*this);
+  Deliver(origin.regionLab->TotalProduction());
 }
 
 void Route::OnDestroy() {

@@ -46,6 +46,8 @@ class Route final : public GameComponent, public IRuntimeSaveable {
  private:
   void OnDestroy() override;
 
+  // Marks the destination as supplied by the route.
+  void Deliver(float production);
   void OnPauseChanged();
   void TakeUsage() const;
   void GiveBackUsage() const;

@@ -41,6 +41,27 @@ TEST_F(WorldEntriesTest, WhatIsRebuiltWorksAndWritesTheSameEntry) {
   EXPECT_EQ(At("Andes").LabUpgradeCost(), 30000);
 }
 
+// A continued game starts paused, and its regions must not read as abandoned until its first day.
+TEST_F(WorldEntriesTest, ARebuiltWorldShowsWhatItDeliversBeforeItsFirstDay) {
+  Rebuild<Laboratory>("PrefabType:Laboratory\nRegionId:Andes\n1.5\n-0.25\n");
+  Rebuild<LocalLaboratory>("PrefabType:LocalLaboratory\nRegionId:Siberia\n");
+  Rebuild<Route>("PrefabType:Route\nRegionId:Andes\nAndes\nSouth Pacific\nAustralasia\n");
+  const struct {
+    const char* region;
+    bool presence;
+    float supply;
+  } cases[] = {
+      {"Andes", true, 1.25F},
+      {"Australasia", true, 1.25F},
+      {"Siberia", false, shared.localLabProduction.Value()},
+      {"East Asia", false, 0},
+  };
+  for (const auto& [region, presence, supply] : cases) {
+    EXPECT_EQ(At(region).presence, presence) << region;
+    EXPECT_FLOAT_EQ(At(region).supplyPerTick, supply) << region;
+  }
+}
+
 TEST_F(WorldEntriesTest, ARouteMayCrossOneSeaOnTwoOfItsLegs) {
   BuildLab("Andes");
   const std::string route =

@@ -37,6 +37,10 @@ void RegionIconUI::UpdateUI() {
     return;
   }
   const float value = ValueIn(*region);
+  // Nothing moves while the game is paused, so a redraw then keeps the trend of the last day.
+  if (region == lastRegion && value == lastValue && paused.Value()) {
+    return;
+  }
   icon.picture = value > lastValue ? increasingTex : decreasingTex;
   // The difference between two regions is no trend.
   icon.SetEnabled(region == lastRegion && value != lastValue);

@@ -39,6 +39,7 @@ class RegionIconUI final : public RegionPanelElement {
   float ValueIn(const Region& region) const;
 
   LinkedData linkedData;
+  BoolVariable& paused = shared.paused;
   engine::Image& icon = *Owner().Get<engine::Image>();
   Ref<Region> lastRegion;
   float lastValue = 0;

@@ -135,6 +135,7 @@ TEST_F(RegionWidgetsTest, AChangeOfDemandPulsesTheHalfStarsItTouches) {
   }
 }
 
+// A paused game keeps the trend of its last day however often the panel is drawn again.
 TEST_F(RegionWidgetsTest, ATrendArrowComparesARegionOnlyWithItself) {
   const Object& widgets = Build([](Ui ui) {
     auto& arrow = ui.Icon("", {}).Owner().Add<RegionIconUI>(RegionIconUI::LinkedData::CONTROL);
@@ -149,6 +150,9 @@ TEST_F(RegionWidgetsTest, ATrendArrowComparesARegionOnlyWithItself) {
   };
   EXPECT_EQ(arrowAt(region, 0.5F), "");
   EXPECT_EQ(arrowAt(region, 0.6F), "triangle_up");
+  shared.paused.Set(true);
+  EXPECT_EQ(arrowAt(region, 0.6F), "triangle_up");
+  shared.paused.Set(false);
   EXPECT_EQ(arrowAt(region, 0.6F), "");
   EXPECT_EQ(arrowAt(region, 0.4F), "triangle_down");
   EXPECT_EQ(arrowAt(neighbour, 0.9F), "");
