@@ -8,7 +8,8 @@
 namespace game {
 
 // How every number shown to the player is written: with the separators of the language being played, which
-// stands for the player's own. Money keeps its "$" after the figure, and a minus before it.
+// stands for the player's own. Only the separators change with the language; the sign and the "$" keep their
+// places.
 class Figures {
  public:
   explicit Figures(const engine::Terms& terms);
