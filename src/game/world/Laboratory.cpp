@@ -9,13 +9,12 @@
 namespace game {
 namespace {
 
+// After the header.
 struct LaboratoryEntry {
-  RuntimeSaveableHelper::Header header;
   float baseProduction = 0;
   float bonusProduction = 0;
 
   static void Fields(auto& self, auto line) {
-    line(self.header);
     line(self.baseProduction);
     line(self.bonusProduction);
   }
@@ -45,7 +44,7 @@ void Laboratory::AddRoute(Route& route) {
 
 void Laboratory::RemoveRoute(Route& route, bool refund) {
   if (refund && !route.IsDestroyed()) {
-    currentMoney.Add(RoutePrice(shared, route.NodesTraversed()) * routeRefund.Value());
+    RouteRemovalInvoice(shared, route).Settle(currentMoney);
   }
   route.Owner().Destroy();
 }
@@ -73,14 +72,13 @@ void Laboratory::Tick() {
 }
 
 void Laboratory::OnSave(std::ostream& writer) const {
-  RuntimeSaveableHelper::Write(
-      writer, LaboratoryEntry{{std::string(prefabType), region->SaveKey()}, baseProduction, bonusProduction});
+  RuntimeSaveableHelper::WriteHeader(writer, prefabType, region->SaveKey());
+  RuntimeSaveableHelper::Write(writer, LaboratoryEntry{baseProduction, bonusProduction});
 }
 
 void Laboratory::OnLoad(std::istream& reader) {
-  const auto entry =
-      RuntimeSaveableHelper::Read(reader, LaboratoryEntry{{}, baseProduction, bonusProduction});
-  Region& home = RuntimeSaveableHelper::VacantRegionOf(entry.header);
+  Region& home = RuntimeSaveableHelper::VacantRegionOf(RuntimeSaveableHelper::ReadHeader(reader));
+  const auto entry = RuntimeSaveableHelper::Read(reader, LaboratoryEntry{baseProduction, bonusProduction});
   baseProduction = entry.baseProduction;
   bonusProduction = entry.bonusProduction;
   upgradeLevel = core::FloorToInt((baseProduction - startingProduction) / productionPerUpgrade);

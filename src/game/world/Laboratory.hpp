@@ -65,7 +65,6 @@ class Laboratory final : public TickBehavior, public IRuntimeSaveable {
   void ForgetRoute(Route& route);
 
   FloatVariable& currentMoney = shared.currentMoney;
-  FloatVariable& routeRefund = shared.routeRefund;
   FloatVariable& labMaintenanceCost = shared.labMaintenanceCost;
   FloatVariable& maxLabProduction = shared.maxLabProduction;
   IntVariable& maxRoutesPerLab = shared.maxRoutesPerLab;

@@ -77,8 +77,9 @@ void Region::RemoveLaboratory(bool refund) {
   if (!regionLab) {
     return;
   }
+  const Invoice invoice = LaboratoryRemovalInvoice(shared, *this);
   while (regionLab->RouteCount() > 0) {
-    regionLab->RemoveLastRoute(refund);
+    regionLab->RemoveLastRoute(false);
   }
   presence = false;
   supplyPerTick = std::max(supplyPerTick - regionLab->baseProduction, 0.0F);
@@ -87,7 +88,7 @@ void Region::RemoveLaboratory(bool refund) {
   // With one laboratory fewer, the next costs what this one did.
   ChangeLabCount(shared, -1);
   if (refund) {
-    currentMoney.Add(labRefund.Value() * labCost.Value());
+    invoice.Settle(currentMoney);
   }
   if (IsControlled()) {
     AddLocaLab();
@@ -104,12 +105,15 @@ std::optional<float> Region::LabUpgradeCost() const {
 }
 
 void Region::UpgradeLab() {
-  const std::optional<float> cost = LabUpgradeCost();
-  if (!cost) {
+  if (!regionLab) {
+    return;
+  }
+  const Invoice invoice = LabUpgradeInvoice(*this);
+  if (!invoice.total) {
     return;
   }
   regionLab->baseProduction += Laboratory::productionPerUpgrade;
-  currentMoney.Add(-*cost);
+  invoice.Settle(currentMoney);
   ++regionLab->upgradeLevel;
   regionLab->UpdateSupply();
   RefreshDisplay();

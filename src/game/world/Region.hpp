@@ -116,8 +116,6 @@ class Region final : public TickBehavior {
   FloatVariable& severityCriminalLossPerTickMult = shared.severityCriminalLossPerTickMult;
   FloatVariable& schemerSeverityOverflowMult = shared.schemerSeverityOverflowMult;
   FloatVariable& currentMoney = shared.currentMoney;
-  FloatVariable& labCost = shared.labCost;
-  FloatVariable& labRefund = shared.labRefund;
   IntVariable& totalRegionsSecured = shared.totalRegionsSecured;
   StringVariable& securedRegions = shared.securedRegions;
   StringVariable& weakenedRegions = shared.weakenedRegions;

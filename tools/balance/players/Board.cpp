@@ -51,10 +51,10 @@ std::vector<Region*> Board::ContestedRegions() {
   return RegionsToWin(/*supplied=*/true);
 }
 
-std::vector<game::NodePath> Board::PathsFrom(const game::Laboratory& lab) {
+std::vector<game::NodePath> Board::PathsFrom(const game::Region& home) {
   std::vector<game::NodePath> paths;
   for (Region* region : OpenRegions()) {
-    if (std::optional<game::NodePath> path = game::NodeMap::CreateRoute(lab.region->node, region->node)) {
+    if (std::optional<game::NodePath> path = game::NodeMap::CreateRoute(home.node, region->node)) {
       paths.push_back(std::move(*path));
     }
   }

@@ -33,7 +33,7 @@ class Board {
   static std::vector<game::Region*> ContestedRegions();
 
   // The shortest path from the laboratory to each open region that it can reach.
-  static std::vector<game::NodePath> PathsFrom(const game::Laboratory& lab);
+  static std::vector<game::NodePath> PathsFrom(const game::Region& home);
 
   std::vector<const game::UpgradeTile*> Offers() const;
 

@@ -54,7 +54,7 @@ bool CarefulPlayer::MoveARoute() {
         lab->Routes(), [](const game::Route* route) { return route->Destination()->IsSecured(); });
     const std::optional<game::NodePath> path =
         done != lab->Routes().end() ? planner.BestPathFrom(*lab) : std::nullopt;
-    if (path && CanAfford(game::RoutePrice(board.shared, game::Hops(*path)))) {
+    if (path && CanAfford(game::RoutePrice(board.shared, *path))) {
       board.shared.enableRerouting.Value() ? hands.Reroute(**done, *path) : hands.RemoveRoute(**done);
       return true;
     }

@@ -19,7 +19,7 @@ bool RecklessPlayer::ExpandALaboratory() {
       return true;
     }
     if (lab->HasRoomForRoute()) {
-      if (const std::vector<game::NodePath> paths = Board::PathsFrom(*lab); !paths.empty()) {
+      if (const std::vector<game::NodePath> paths = Board::PathsFrom(*lab->region); !paths.empty()) {
         hands.AddRoute(whim.Pick(paths));
         return true;
       }

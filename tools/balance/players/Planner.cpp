@@ -1,6 +1,7 @@
 #include "balance/players/Planner.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include "game/world/GameManager.hpp"
 #include "game/world/Prices.hpp"
@@ -15,8 +16,7 @@ using game::Laboratory;
 constexpr float earlyGroundWorth = 60;
 constexpr float lateGroundWorth = 900;
 
-// A new laboratory is reckoned with routes this long, and with the first, cheap steps of production.
-constexpr int typicalHops = 2;
+// A new laboratory is reckoned with the first, cheap steps of production.
 constexpr float typicalProduction = 1.5F;
 constexpr float typicalFittingPrice = 25'000;
 
@@ -32,9 +32,9 @@ std::optional<game::NodePath> Planner::BestPathFrom(const Laboratory& lab) const
     const game::Region& region = *path.back()->GetRegion();
     const float wasted = std::max(region.localDemand - production, 0.0F) * board.shared.moneyPerUnit.Value();
     return SalesWorth(production, region.localDemand) - wasted * wastedDemandShare +
-           region.control * GroundWorth() - game::RoutePrice(board.shared, game::Hops(path)) / ticksPerRegion;
+           region.control * GroundWorth() - game::RoutePrice(board.shared, path) / ticksPerRegion;
   };
-  const std::vector<game::NodePath> paths = Board::PathsFrom(lab);
+  const std::vector<game::NodePath> paths = Board::PathsFrom(*lab.region);
   return paths.empty() ? std::nullopt : std::optional(std::ranges::max(paths, {}, appeal));
 }
 
@@ -72,7 +72,8 @@ Investment Planner::AnotherRoute(const Laboratory& lab) const {
   if (Board::OpenRegions().empty()) {
     return {};
   }
-  Investment route{game::RoutePrice(board.shared, typicalHops),
+  const std::optional<game::NodePath> path = BestPathFrom(lab);
+  Investment route{path ? game::RoutePrice(board.shared, *path) : CheapestRoutePrice(*lab.region),
                    TypicalSalesWorth(lab.baseProduction) + GroundWorth(),
                    [this, &lab] { hands.AddRoute(*BestPathFrom(lab)); }};
   if (!lab.HasRoomForRoute()) {
@@ -81,12 +82,7 @@ Investment Planner::AnotherRoute(const Laboratory& lab) const {
     route.gain *= static_cast<float>(board.shared.labCount.Value());
     return AfterUpgrade(MAX_ROUTES_PER_LAB, route);
   }
-  const std::optional<game::NodePath> path = BestPathFrom(lab);
-  if (!path) {
-    return AfterUpgrade(ENABLE_MARITIME_ROUTES, route);
-  }
-  route.price = game::RoutePrice(board.shared, game::Hops(*path));
-  return route;
+  return path ? route : AfterUpgrade(ENABLE_MARITIME_ROUTES, route);
 }
 
 Investment Planner::AnotherLaboratory() const {
@@ -102,7 +98,7 @@ Investment Planner::AnotherLaboratory() const {
   }
   const auto routes =
       static_cast<float>(std::min(board.shared.maxRoutesPerLab.Value(), static_cast<int>(sites.size()) - 1));
-  const float fitting = typicalFittingPrice + routes * game::RoutePrice(board.shared, typicalHops);
+  const float fitting = typicalFittingPrice + routes * CheapestRoutePrice(*site);
   return AfterUpgrade(MAX_LABS, {bare.price + fitting, bare.gain * (1 + routes)});
 }
 
@@ -113,6 +109,16 @@ Investment Planner::AfterUpgrade(game::UpgradeEffect::Parameter limit, Investmen
   }
   return Investment{PriceOf(*offer) + investment.price, investment.gain,
                     [this, offer] { hands.Buy(*offer); }};
+}
+
+// What the cheapest route from a region to an open one costs now, or the least a route can cost.
+float Planner::CheapestRoutePrice(const game::Region& home) const {
+  const std::vector<game::NodePath> paths = Board::PathsFrom(home);
+  if (paths.empty()) {
+    return game::LeastRoutePrice(board.shared, home);
+  }
+  const auto price = [this](const game::NodePath& path) { return game::RoutePrice(board.shared, path); };
+  return std::ranges::min(paths | std::views::transform(price));
 }
 
 float Planner::GroundWorth() const {

@@ -35,6 +35,7 @@ class Planner {
   Investment AfterUpgrade(game::UpgradeEffect::Parameter limit, Investment investment) const;
 
   float GroundWorth() const;
+  float CheapestRoutePrice(const game::Region& home) const;
   float SalesWorth(float production, float demand) const;
   float TypicalSalesWorth(float production) const;
 

@@ -3,15 +3,14 @@
 #include "game/scenes/actions/ConfirmButtons.hpp"
 #include "game/ui/actions/LabPanels.hpp"
 #include "game/ui/theme/Bill.hpp"
-#include "game/ui/theme/HalfStars.hpp"
 
 namespace game {
 namespace {
 
+// A dialog whose page is the bill of an action, as high as the bill's lines.
 struct BillDialog {
-  BillDialog(Ui layer, std::string name, std::string_view heading, const Bill::Captions& captions)
-      : dialog(layer.Dialog(std::move(name), Bill::PageSize(captions))),
-        bill(dialog.content.Add<Bill>(captions)) {
+  BillDialog(Ui layer, std::string name, std::string_view heading)
+      : dialog(layer.Dialog(std::move(name))), bill(dialog.content.Add<Bill>(*dialog.page)) {
     dialog.Heading(heading);
   }
 
@@ -33,42 +32,29 @@ struct BillDialog {
 };
 
 Object& BuildAddLabPanel(Ui layer) {
-  const BillDialog page(layer, "Add Laboratory Panel", "CONFIRM_ADD_LAB",
-                        {"BILL_REGION", "BILL_BASE_PRICE", "BILL_LABS_OWNED", "BILL_LIST_PRICE",
-                         "BILL_COST_FACTOR", "", "BILL_TO_PAY"});
+  const BillDialog page(layer, "Add Laboratory Panel", "CONFIRM_ADD_LAB");
   return page.RunBy<AddLabPanelUI>(button_style::main).Owner();
 }
 
 Object& BuildUpgradeLabPanel(Ui layer) {
-  const BillDialog page(
-      layer, "Upgrade Laboratory Panel", "CONFIRM_UPGRADE_LAB",
-      {"BILL_REGION", "BILL_PRODUCTION_NOW", "BILL_PRODUCTION_AFTER", "", "", "", "BILL_TO_PAY"});
-  const Placement stars = place::Right(0, 0, 250, 48);
-  auto& panel = page.dialog.Add<UpgradeLabPanelUI>(
-      UpgradeLabPanelUI::View{page.bill, AddHalfStars(page.bill.Row(1), "From Stars", stars, palette::ink),
-                              AddHalfStars(page.bill.Row(2), "To Stars", stars, palette::blood)});
+  const BillDialog page(layer, "Upgrade Laboratory Panel", "CONFIRM_UPGRADE_LAB");
+  auto& panel = page.dialog.Add<UpgradeLabPanelUI>(page.bill);
   panel.confirmButton = &AddConfirmButtons(page.dialog, panel).button;
   return page.dialog;
 }
 
 Object& BuildDestroyLabPanel(Ui layer) {
-  const BillDialog page(layer, "Destroy Laboratory Panel", "CONFIRM_DESTROY_LAB",
-                        {"BILL_REGION", "BILL_LAB_VALUE", "BILL_SHARE_RECOVERED", "BILL_ROUTES_VALUE",
-                         "BILL_SHARE_RECOVERED", "", "BILL_REFUND"});
+  const BillDialog page(layer, "Destroy Laboratory Panel", "CONFIRM_DESTROY_LAB");
   return page.RunBy<DestroyLabPanelUI>(button_style::irreversible).Owner();
 }
 
 DestroyRoutePanelUI& BuildDestroyRoutePanel(Ui layer) {
-  const BillDialog page(
-      layer, "Destroy Route Panel", "CONFIRM_DESTROY_ROUTE",
-      {"BILL_FROM", "BILL_TO", "BILL_ROUTE_VALUE", "BILL_SHARE_RECOVERED", "", "", "BILL_REFUND"});
+  const BillDialog page(layer, "Destroy Route Panel", "CONFIRM_DESTROY_ROUTE");
   return page.RunBy<DestroyRoutePanelUI>(button_style::irreversible);
 }
 
 RerouteRoutePanelUI& BuildReroutePanel(Ui layer, RouteBuilderUI& builder) {
-  const BillDialog page(layer, "Reroute Panel", "CONFIRM_REROUTE",
-                        {"BILL_OLD_DESTINATION", "BILL_NEW_DESTINATION", "BILL_OLD_HOPS", "BILL_NEW_HOPS", "",
-                         "", "BILL_TO_PAY"});
+  const BillDialog page(layer, "Reroute Panel", "CONFIRM_REROUTE");
   return page.BesideRegionPanel().RunBy<RerouteRoutePanelUI>(button_style::main, builder);
 }
 
@@ -80,9 +66,7 @@ ConfirmPanels BuildConfirmPanels(Ui layer) {
 }
 
 AddRoutePanelUI& BuildPathPanels(Ui layer, RouteBuilderUI& builder) {
-  const BillDialog page(
-      layer, "Add Route Panel", "CONFIRM_ADD_ROUTE",
-      {"BILL_FROM", "BILL_TO", "BILL_BASE_PRICE", "BILL_HOPS", "BILL_COST_FACTOR", "", "BILL_TO_PAY"});
+  const BillDialog page(layer, "Add Route Panel", "CONFIRM_ADD_ROUTE");
   return page.BesideRegionPanel().RunBy<AddRoutePanelUI>(button_style::main, builder,
                                                          BuildReroutePanel(layer, builder));
 }

@@ -1,8 +1,5 @@
 #include "game/ui/actions/DestroyRoutePanelUI.hpp"
 
-#include <fmt/format.h>
-
-#include "game/state/Figures.hpp"
 #include "game/world/LabGroupRegistrar.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
@@ -22,11 +19,7 @@ void DestroyRoutePanelUI::OpenPanelFor(Route& route) {
 }
 
 void DestroyRoutePanelUI::Describe() {
-  const Figures figures(terms);
-  const float value = RoutePrice(shared, routeToRemove->NodesTraversed());
-  infoText.Set(fmt::format("{}\n{}\n{}\n{}\n\n\n{}", routeToRemove->Origin()->GetLocalizedName(),
-                           routeToRemove->Destination()->GetLocalizedName(), figures.Money(value),
-                           figures.Percent(routeRefund.Value()), figures.Money(value * routeRefund.Value())));
+  infoText.Show(RouteRemovalInvoice(shared, *routeToRemove));
 }
 
 void DestroyRoutePanelUI::Confirm() {

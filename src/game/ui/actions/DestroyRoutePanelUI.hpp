@@ -20,7 +20,6 @@ class DestroyRoutePanelUI final : public ConfirmPanel {
   void Confirm() override;
 
   RegionVariable& currentRegion = shared.selectedRegion;
-  FloatVariable& routeRefund = shared.routeRefund;
 
   Bill& infoText;
   Ref<Route> routeToRemove;

@@ -1,20 +1,12 @@
 #include "game/ui/actions/LabPanels.hpp"
 
-#include <fmt/format.h>
-
-#include "game/state/Figures.hpp"
-#include "game/ui/theme/HalfStars.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
 
 namespace game {
 
 void AddLabPanelUI::Describe() {
-  const Figures figures(terms);
-  const std::string base = figures.Money(labCost.Initial());
-  infoText.Set(fmt::format("{}\n{}\n{} (+1)\n{} x {}\n{}\n\n{}", currentRegion.Value()->GetLocalizedName(),
-                           base, labCount.Value(), labCount.Value() + 1, base,
-                           figures.Factor(buildingCostMult.Value()), figures.Money(LabPrice(shared))));
+  infoText.Show(LaboratoryInvoice(shared, *currentRegion.Value()));
 }
 
 void AddLabPanelUI::Confirm() {
@@ -25,17 +17,7 @@ void AddLabPanelUI::Confirm() {
 }
 
 void DestroyLabPanelUI::Describe() {
-  const Figures figures(terms);
-  const Region& region = *currentRegion.Value();
-  const float labValue = LabListPrice(shared, labCount.Value());
-  float routesValue = 0;
-  for (const Route* route : region.regionLab->Routes()) {
-    routesValue += RoutePrice(shared, route->NodesTraversed());
-  }
-  const float refund = labValue * labRefund.Value() + routesValue * routeRefund.Value();
-  infoText.Set(fmt::format("{}\n{}\n{}\n{}\n{}\n\n{}", region.GetLocalizedName(), figures.Money(labValue),
-                           figures.Percent(labRefund.Value()), figures.Money(routesValue),
-                           figures.Percent(routeRefund.Value()), figures.Money(refund)));
+  infoText.Show(LaboratoryRemovalInvoice(shared, *currentRegion.Value()));
 }
 
 void DestroyLabPanelUI::Confirm() {
@@ -43,16 +25,9 @@ void DestroyLabPanelUI::Confirm() {
 }
 
 void UpgradeLabPanelUI::Describe() {
-  const Figures figures(terms);
-  const Region& region = *currentRegion.Value();
-  const std::optional<float> cost = region.LabUpgradeCost();
-  view.infoText.Set(
-      fmt::format("{}\n\n\n\n\n\n{}", region.GetLocalizedName(), cost ? figures.Money(*cost) : ""));
-  confirmButton->SetInteractable(cost.has_value());
-
-  const float production = region.regionLab->baseProduction;
-  FillHalfStars(view.fromStarbar, production);
-  FillHalfStars(view.toStarbar, production + Laboratory::productionPerUpgrade);
+  const Invoice invoice = LabUpgradeInvoice(*currentRegion.Value());
+  infoText.Show(invoice);
+  confirmButton->SetInteractable(invoice.total.has_value());
 }
 
 void UpgradeLabPanelUI::Confirm() {

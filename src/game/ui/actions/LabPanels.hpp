@@ -16,8 +16,6 @@ class AddLabPanelUI final : public ConfirmPanel {
   void Confirm() override;
 
   RegionVariable& currentRegion = shared.selectedRegion;
-  FloatVariable& labCost = shared.labCost;
-  FloatVariable& buildingCostMult = shared.buildingCostMult;
   IntVariable& labCount = shared.labCount;
   VoidEvent& forcePlay = shared.forcePlay;
 
@@ -34,9 +32,6 @@ class DestroyLabPanelUI final : public ConfirmPanel {
   void Confirm() override;
 
   RegionVariable& currentRegion = shared.selectedRegion;
-  IntVariable& labCount = shared.labCount;
-  FloatVariable& labRefund = shared.labRefund;
-  FloatVariable& routeRefund = shared.routeRefund;
 
   Bill& infoText;
 };
@@ -44,13 +39,8 @@ class DestroyLabPanelUI final : public ConfirmPanel {
 // Buys the next step of production for the selected region's laboratory.
 class UpgradeLabPanelUI final : public ConfirmPanel {
  public:
-  struct View {
-    Bill& infoText;
-    Object& fromStarbar;
-    Object& toStarbar;
-  };
-
-  UpgradeLabPanelUI(Object& owner, const View& view) : ConfirmPanel(owner), view(view) {}
+  // The bill draws the production now and after the upgrade in half stars.
+  UpgradeLabPanelUI(Object& owner, Bill& infoText) : ConfirmPanel(owner), infoText(infoText) {}
 
   Ref<engine::Button> confirmButton;
 
@@ -60,7 +50,7 @@ class UpgradeLabPanelUI final : public ConfirmPanel {
 
   RegionVariable& currentRegion = shared.selectedRegion;
 
-  View view;
+  Bill& infoText;
 };
 
 }  // namespace game

@@ -1,8 +1,5 @@
 #include "game/ui/actions/PathPanels.hpp"
 
-#include <fmt/format.h>
-
-#include "game/state/Figures.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
 
@@ -24,16 +21,11 @@ void PathPanel::OnEnable() {
 }
 
 float RerouteRoutePanelUI::ReroutingCost() const {
-  return ReroutingPrice(shared, reroutingRoute.Value()->NodesTraversed(), Hops(routeNodes));
+  return ReroutingPrice(shared, *reroutingRoute.Value(), routeNodes);
 }
 
 void RerouteRoutePanelUI::Describe() {
-  const Figures figures(terms);
-  const Route& old = *reroutingRoute.Value();
-  const int hopsSaved = old.NodesTraversed() - Hops(routeNodes);
-  infoText.Set(fmt::format("{}\n{}\n{}\n{}({:+})\n\n\n{}", old.Destination()->GetLocalizedName(),
-                           Destination().GetLocalizedName(), old.NodesTraversed(), Hops(routeNodes),
-                           hopsSaved, figures.Money(ReroutingCost())));
+  infoText.Show(ReroutingInvoice(shared, *reroutingRoute.Value(), routeNodes));
 }
 
 void RerouteRoutePanelUI::Confirm() {
@@ -48,13 +40,7 @@ void AddRoutePanelUI::OpenPanel() {
 }
 
 void AddRoutePanelUI::Describe() {
-  const Figures figures(terms);
-  const int hops = Hops(routeNodes);
-  infoText.Set(
-      fmt::format("{}\n{}\n{}\n{} x {}\n{}\n\n{}", routeNodes.front()->GetRegion()->GetLocalizedName(),
-                  Destination().GetLocalizedName(), figures.Money(routeBaseCost.Value()), hops,
-                  figures.Money(routeCostPerNode.Value()), figures.Factor(routeCostMultiplier.Value()),
-                  figures.Money(RoutePrice(shared, hops))));
+  infoText.Show(RouteInvoice(shared, routeNodes));
 }
 
 void AddRoutePanelUI::Confirm() {

@@ -21,7 +21,6 @@ class PathPanel : public ConfirmPanel {
 
   RegionVariable& currentRegion = shared.selectedRegion;
   RouteVariable& reroutingRoute = shared.reroutingRoute;
-  FloatVariable& routeCostPerNode = shared.routeCostPerNode;
   BoolEvent& openRegionCanvas = shared.openRegionCanvas;
 
   Bill& infoText;
@@ -62,9 +61,6 @@ class AddRoutePanelUI final : public PathPanel {
  private:
   void Describe() override;
   void Confirm() override;
-
-  FloatVariable& routeBaseCost = shared.routeBaseCost;
-  FloatVariable& routeCostMultiplier = shared.routeCostMultiplier;
 
   RerouteRoutePanelUI& rerouteUI;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/motion/FeedbackPlayer.hpp"
 #include "game/state/GameComponent.hpp"
+#include "game/world/Prices.hpp"
+#include "game/world/Region.hpp"
 
 namespace game {
 
@@ -21,12 +23,12 @@ class RegionPanel final : public GameComponent {
   RegionPanel(Object& owner, const Feedbacks& feedbacks) : GameComponent(owner), feedbacks(feedbacks) {}
 
   void AddLabButtonPressed() {
-    (CanAfford(laboratoryCost) ? feedbacks.addLabSuccessFeedbacks : feedbacks.addLabFailureFeedbacks)
+    (CanAfford(LabPrice(shared)) ? feedbacks.addLabSuccessFeedbacks : feedbacks.addLabFailureFeedbacks)
         .PlayFeedbacks();
   }
 
   void UpgradeLabButtonPressed() {
-    (CanAfford(upgradeLabCost) ? feedbacks.upgradeLabSuccessFeedbacks : feedbacks.upgradeLabFailureFeedbacks)
+    (CanAfford(UpgradePrice()) ? feedbacks.upgradeLabSuccessFeedbacks : feedbacks.upgradeLabFailureFeedbacks)
         .PlayFeedbacks();
   }
 
@@ -34,7 +36,7 @@ class RegionPanel final : public GameComponent {
     if (routeModeEnabled.Value()) {
       routeModeEnabled.Set(false);
       feedbacks.routeModeDisabledFeedbacks.PlayFeedbacks();
-    } else if (CanAfford(routeCost)) {
+    } else if (CanAfford(RoutePrice())) {
       routeModeEnabled.Set(true);
       feedbacks.routeModeEnabledFeedbacks.PlayFeedbacks();
     } else {
@@ -43,12 +45,21 @@ class RegionPanel final : public GameComponent {
   }
 
  private:
-  bool CanAfford(const FloatVariable& price) const { return price.Value() < moneyAmount.Value(); }
+  // Equal amounts are too little. A price that cannot be had is never met.
+  bool CanAfford(std::optional<float> price) const { return price && *price < moneyAmount.Value(); }
+
+  // Of the selected region's laboratory, and of the shortest route from that region.
+  std::optional<float> UpgradePrice() const {
+    const Region* region = selectedRegion.Value();
+    return region != nullptr && region->regionLab ? LabUpgradeInvoice(*region).total : std::nullopt;
+  }
+  std::optional<float> RoutePrice() const {
+    const Region* region = selectedRegion.Value();
+    return region != nullptr ? std::optional(LeastRoutePrice(shared, *region)) : std::nullopt;
+  }
 
   FloatVariable& moneyAmount = shared.currentMoney;
-  FloatVariable& laboratoryCost = shared.labCost;
-  FloatVariable& upgradeLabCost = shared.upgradeLabCost;
-  FloatVariable& routeCost = shared.routeBaseCost;
+  RegionVariable& selectedRegion = shared.selectedRegion;
   BoolVariable& routeModeEnabled = shared.routeModeEnabled;
 
   Feedbacks feedbacks;

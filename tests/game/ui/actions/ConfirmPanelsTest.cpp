@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/app/LanguageManager.hpp"
 #include "game/state/Figures.hpp"
 #include "game/ui/actions/DestroyRoutePanelUI.hpp"
 #include "game/world/GameManager.hpp"
+#include "game/world/LabGroupRegistrar.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
 #include "support/TestGame.hpp"
@@ -98,6 +101,62 @@ TEST_F(ConfirmPanelsInPlay, FiguresAreWrittenAsTheLanguageBeingPlayedWritesThem)
     EXPECT_EQ(bill.at(9), share);
     game.Tap("Cancel");
   }
+}
+
+// Each bill, opened as the player opens it, against what confirming it does to the money.
+TEST_F(ConfirmPanelsInPlay, EveryBillsTotalIsWhatConfirmingItMovesTheMoneyBy) {
+  shared.buildingCostMult.Set(1.5F);
+  shared.routeCostMultiplier.Set(1.25F);
+  shared.labRefund.Set(0.3F);
+  shared.routeRefund.Set(0.5F);
+  shared.enableRerouting.Set(true);
+  Region& gulf = *GameManager::FindRegionByName("Gulf Region");
+  const Figures english(core::Culture::EnglishUS());
+  const struct {
+    const char* panel;
+    std::function<void()> open;
+  } bills[] = {
+      {"Upgrade Laboratory Panel", [&] { Open("Upgrade Laboratory Panel"); }},
+      {"Add Route Panel",
+       [&] {
+         shared.openRouteCanvas.Raise();
+         game.Wait(1);
+         game.Tap("East Africa");
+         game.Tap("Gulf Region");
+         game.Tap("Confirm Route");
+       }},
+      {"Reroute Panel",
+       [&] {
+         shared.reroutingRoute.Set(LabGroupRegistrar::GetIncomingRoute(gulf));
+         shared.openRouteCanvas.Raise();
+         game.Wait(1);
+         game.Tap("Undo");
+         game.Tap("Undo");
+         game.Tap("West Africa");
+         game.Tap("Confirm Route");
+       }},
+      {"Destroy Route Panel", [&] { game.Find<DestroyRoutePanelUI>().OpenPanel(); }},
+      {"Destroy Laboratory Panel",
+       [&] {
+         home.SelectRegion();
+         Open("Destroy Laboratory Panel");
+       }},
+      {"Add Laboratory Panel", [&] { Open("Add Laboratory Panel"); }},
+  };
+  for (const auto& [panel, open] : bills) {
+    SCOPED_TRACE(panel);
+    open();
+    game.Wait(1);
+    const std::vector<std::string> bill = BillOf(panel);
+    const float before = shared.currentMoney.Value();
+    shared.paused.Force(true);  // No day's takings on top.
+    game.Tap("Confirm");
+    const float moved = shared.currentMoney.Value() - before;
+    EXPECT_NE(moved, 0);
+    EXPECT_EQ(bill.back(), english.Money(bill.end()[-2] == "You get back" ? moved : -moved));
+  }
+  EXPECT_EQ(shared.routeCount.Value(), 0);
+  EXPECT_EQ(shared.labCount.Value(), 1);
 }
 
 TEST_F(ConfirmPanelsInPlay, AnUpgradeBeyondTheCostTableHasNoPriceAndCannotBeConfirmed) {

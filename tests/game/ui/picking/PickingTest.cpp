@@ -4,6 +4,7 @@
 #include "game/ui/picking/RegionPanel.hpp"
 #include "game/ui/picking/RegionPicker.hpp"
 #include "game/ui/picking/RoutePreview.hpp"
+#include "game/world/Prices.hpp"
 #include "support/LogRecorder.hpp"
 #include "support/TestScene.hpp"
 
@@ -64,7 +65,7 @@ TEST_F(PickingTest, ThePreviewLineFollowsThePointerUnlessSnappedOrHidden) {
   EXPECT_EQ(endAfterPointingAt(70), -50);
 }
 
-TEST_F(PickingTest, ThePanelAnswersEachButtonByWhetherItsPriceIsBelowTheMoney) {
+TEST_F(PickingTest, ThePanelAnswersEachButtonByWhetherThePriceOfItsActionIsBelowTheMoney) {
   std::vector<std::string> played;
   const auto player = [&](const std::string& name) -> engine::FeedbackPlayer& {
     return Root().Add<engine::FeedbackPlayer>(
@@ -73,14 +74,26 @@ TEST_F(PickingTest, ThePanelAnswersEachButtonByWhetherItsPriceIsBelowTheMoney) {
   auto& panel = Root().Add<RegionPanel>(
       RegionPanel::Feedbacks{player("lab"), player("no lab"), player("upgrade"), player("no upgrade"),
                              player("on"), player("off"), player("no route")});
-  Shared().currentMoney.Set(Shared().labCost.Value());
+  Region& home = *BuildWorld(Root()).regions[0];
+
+  // Without a region there is nothing to upgrade and nowhere to start a route, however rich the player.
+  Shared().currentMoney.Set(1e9F);
+  panel.UpgradeLabButtonPressed();
+  panel.AddRouteButtonPressed();
+
+  BuyLaboratory(Shared(), home);
+  Shared().selectedRegion.Set(&home);
+  Shared().currentMoney.Set(LabPrice(Shared()));
+  ASSERT_LT(*LabUpgradeInvoice(home).total, LabPrice(Shared()));
+  ASSERT_LT(LeastRoutePrice(Shared(), home), LabPrice(Shared()));
   panel.AddLabButtonPressed();
   panel.UpgradeLabButtonPressed();
   panel.AddRouteButtonPressed();
   Shared().currentMoney.Set(0);
   panel.AddRouteButtonPressed();
   panel.AddRouteButtonPressed();
-  EXPECT_THAT(played, testing::ElementsAre("no lab", "upgrade", "on", "off", "no route"));
+  EXPECT_THAT(played,
+              testing::ElementsAre("no upgrade", "no route", "no lab", "upgrade", "on", "off", "no route"));
 }
 
 }  // namespace
