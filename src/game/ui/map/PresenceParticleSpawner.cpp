@@ -96,7 +96,7 @@ void PresenceParticleSpawner::Spawn() {
 Routine PresenceParticleSpawner::SpawnAfterDelay(float delay) {
   float elapsed = 0;
   do {
-    elapsed += paused.Value() || IsMoneyBlocked() ? 0 : Time().RealDelta();
+    elapsed += IsPaused() || IsMoneyBlocked() ? 0 : Time().RealDelta();
     co_await NextFrame{};
   } while (elapsed < delay);
   Spawn();
@@ -111,10 +111,15 @@ void PresenceParticleSpawner::ShowIcon(const engine::Template& prefab, Vec2 poin
 void PresenceParticleSpawner::Launch(Object& particle, Vec2 point, bool oneShot) {
   particle.SetWorldPosition(point);
   particle.SetActive(true);
-  const float lifetime = oneShot ? severityLifetimeMultiplier : 1;
   const auto flight = flights.emplace_back(std::make_shared<Flight>(Flight{&particle, oneShot}));
-  StartRoutine(Fly(flight, oneShot ? severityMovementMultiplier : 1, lifetime));
-  StartRoutine(ForceKillAfter(flight, (deathDelay + deathTime) * lifetime + forceKillGrace));
+  if (oneShot) {
+    StartRoutine(OneShotRoutine(flight));
+    StartRoutine(ForceKillSeverityAfter(
+        flight, (deathDelay + deathTime) * severityLifetimeMultiplier + forceKillGrace));
+  } else {
+    StartRoutine(PooledRoutine(flight));
+    StartRoutine(ForceKillPooledAfter(flight, deathDelay + deathTime + forceKillGrace));
+  }
 }
 
 // `movement` and `lifetime` are factors on those of money.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/world/MapViews.hpp"
@@ -59,6 +60,7 @@ class PresenceParticleSpawner final : public RegionParticles {
   void InitPool();
   Object& MakeParticle(const engine::Template& prefab);
   Object* GetFreePoolItem() const;
+  bool IsPaused() const { return paused.Value(); }
   bool IsMoneyBlocked() const;
   float RandomInterval() const { return VisualRandom().Float(spawnIntervalRange.x, spawnIntervalRange.y); }
   Vec2 PointNear(const Region& region) const;
@@ -69,6 +71,18 @@ class PresenceParticleSpawner final : public RegionParticles {
   Routine SpawnAfterDelay(float delay);
   void ShowIcon(const engine::Template& prefab, Vec2 point);
   void Launch(Object& particle, Vec2 point, bool oneShot);
+
+  // The flights of money and of icons, each with the safety removal that ends it if its flight has not.
+  Routine PooledRoutine(std::shared_ptr<Flight> flight) { return Fly(std::move(flight), 1, 1); }
+  Routine OneShotRoutine(std::shared_ptr<Flight> flight) {
+    return Fly(std::move(flight), severityMovementMultiplier, severityLifetimeMultiplier);
+  }
+  Routine ForceKillPooledAfter(std::shared_ptr<Flight> flight, float seconds) {
+    return ForceKillAfter(std::move(flight), seconds);
+  }
+  Routine ForceKillSeverityAfter(std::shared_ptr<Flight> flight, float seconds) {
+    return ForceKillAfter(std::move(flight), seconds);
+  }
   Routine Fly(std::shared_ptr<Flight> flight, float movement, float lifetime);
   Routine ForceKillAfter(std::shared_ptr<Flight> flight, float seconds);
   void End(Flight& flight);
