@@ -20,13 +20,11 @@ void LocalLaboratory::Supply() {
 
 // Its entry is the header alone.
 void LocalLaboratory::OnSave(std::ostream& writer) const {
-  RuntimeSaveableHelper::Write(writer,
-                               RuntimeSaveableHelper::Header{std::string(prefabType), region->SaveKey()});
+  RuntimeSaveableHelper::WriteHeader(writer, prefabType, region->SaveKey());
 }
 
 void LocalLaboratory::OnLoad(std::istream& reader) {
-  Region& home = RuntimeSaveableHelper::VacantRegionOf(
-      RuntimeSaveableHelper::Read<RuntimeSaveableHelper::Header>(reader));
+  Region& home = RuntimeSaveableHelper::VacantRegionOf(RuntimeSaveableHelper::ReadHeader(reader));
   Owner().SetParent(home.Owner());
   home.AddLocaLab(*this);
   Supply();

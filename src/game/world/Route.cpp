@@ -10,14 +10,11 @@
 namespace game {
 namespace {
 
+// After the header.
 struct RouteEntry {
-  RuntimeSaveableHelper::Header header;
   std::vector<std::string> nodes;  // From the origin to the destination.
 
-  static void Fields(auto& self, auto line) {
-    line(self.header);
-    line(self.nodes);
-  }
+  static void Fields(auto& self, auto line) { line(self.nodes); }
 };
 
 // Names of no node are skipped.
@@ -119,16 +116,17 @@ void Route::Deliver(float production) {
 }
 
 void Route::OnSave(std::ostream& writer) const {
-  RouteEntry entry{{std::string(prefabType), Origin()->SaveKey()}, {}};
+  RouteEntry entry;
   for (const Node* node : nodes) {
     entry.nodes.push_back(node->Owner().name);
   }
+  RuntimeSaveableHelper::WriteHeader(writer, prefabType, Origin()->SaveKey());
   RuntimeSaveableHelper::Write(writer, entry);
 }
 
 void Route::OnLoad(std::istream& reader) {
+  const Region& origin = RuntimeSaveableHelper::RegionOf(RuntimeSaveableHelper::ReadHeader(reader));
   const auto entry = RuntimeSaveableHelper::Read<RouteEntry>(reader);
-  const Region& origin = RuntimeSaveableHelper::RegionOf(entry.header);
   NodePath path = PathNamed(entry.nodes);
   if (!origin.regionLab) {
     throw core::Error("The route from '{}' has no laboratory", origin.RegionName());

@@ -25,7 +25,7 @@ class IRuntimeSaveable {
 // An entry is a record of lines, and writing and reading both follow the one list of them:
 //
 //   static void Fields(auto& self, auto line) {
-//     line(self.header);          // a record of lines, in its own order
+//     line(self.origin);          // a record of lines, in its own order
 //     line("Key", self.text);     // "Key:text"
 //     line(self.production);      // a number on a line of its own
 //     line(self.nodes);           // a line each, to the end of the entry
@@ -67,7 +67,7 @@ class EntryReader {
   std::istream& reader;
 };
 
-// The lines with which every entry begins, and the regions that they name.
+// The two lines with which every entry begins, and the regions that they name.
 class RuntimeSaveableHelper {
  public:
   struct Header {
@@ -83,6 +83,14 @@ class RuntimeSaveableHelper {
   static constexpr std::string_view PrefabKey = "PrefabType";
   static constexpr std::string_view RegionKey = "RegionId";
 
+  static void WriteHeader(std::ostream& writer, std::string_view prefabType, std::string_view regionId) {
+    Write(writer, Header{std::string(prefabType), std::string(regionId)});
+  }
+
+  // A line that is missing or has another key gives an empty text.
+  static Header ReadHeader(std::istream& reader) { return Read<Header>(reader); }
+
+  // What follows the header: a record of lines, as the comment above `EntryWriter` shows.
   template <class Record>
   static void Write(std::ostream& writer, const Record& entry) {
     EntryWriter{writer}(entry);
