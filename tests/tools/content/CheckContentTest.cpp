@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/check/CheckContent.hpp"
+#include "game/content/EnumNames.hpp"
 #include "support/LogRecorder.hpp"
 #include "support/ScratchFolder.hpp"
 
@@ -37,6 +38,13 @@ TEST_F(DamagedContent, IsReportedWithFileAndReason) {
   const auto doing = [](std::string_view effect) {
     return fmt::format(R"({{"responses": [{{"effects": [{}]}}]}})", effect);
   };
+  // The first number of each kind that has no name.
+  const std::size_t parameter = game::NameCount<game::ChairmanEvent::Parameter>();
+  const std::size_t nature = game::NameCount<game::ChairmanEvent::EventNature>();
+  const std::size_t costType = game::NameCount<game::Upgrade::CostType>();
+  const std::size_t traitParameter = game::NameCount<game::ChairmanTraitEffect::Parameter>();
+  const std::size_t upgradeParameter = game::NameCount<game::UpgradeEffect::Parameter>();
+  const std::size_t effect = game::NameCount<game::PassiveEffectData::Effect>();
   const Damage cases[] = {
       {"Translations/en/z.json", R"({"ONLY_ENGLISH": "a"})",
        "en/z.json: ONLY_ENGLISH is missing from Translations/ca"},
@@ -71,19 +79,23 @@ TEST_F(DamagedContent, IsReportedWithFileAndReason) {
       {"Traits/y.json", R"({"requiredTokens": 999, "effects": [{"parameter": 2}]})",
        "Traits/y.json: .* BUILDING_REFUND_MULT"},
       {"Traits/z.json", R"({"requiredTokens": 1})", "Traits/z.json: its threshold must be above"},
-      {"Events/f.json", doing(R"({"parameter": 17})"),
-       R"(Events/f.json: responses\[0\]\.effects\[0\]\.parameter is 17, which has no name)"},
-      {"Events/g.json", R"({"nature": 3, "personality": -1})",
-       "Events/g.json: nature is 3, which has no name"},
+      {"Events/f.json", doing(fmt::format(R"({{"parameter": {}}})", parameter)),
+       fmt::format(R"(Events/f.json: responses\[0\]\.effects\[0\]\.parameter is {}, which has no name)",
+                   parameter)},
+      {"Events/g.json", fmt::format(R"({{"nature": {}, "personality": -1}})", nature),
+       fmt::format("Events/g.json: nature is {}, which has no name", nature)},
       {"Events/g.json", "", "Events/g.json: personality is -1"},
       {"DatedEvents/b.json", R"({"nature": 7})", "DatedEvents/b.json: nature is 7"},
-      {"Traits/x.json", R"({"requiredTokens": 998, "costType": 4, "effects": [{"parameter": 27}]})",
-       "Traits/x.json: costType is 4"},
-      {"Traits/x.json", "", R"(Traits/x.json: effects\[0\]\.parameter is 27)"},
-      {"Upgrades/Stray/b.json", R"({"effects": [{}, {"parameter": 39}]})",
-       R"(Upgrades/Stray/b.json: effects\[1\]\.parameter is 39)"},
-      {"Tuning/passive_effects.json", R"({"indexedEffects": [{"effect": 5}]})",
-       R"(passive_effects.json: indexedEffects\[0\]\.effect is 5)"},
+      {"Traits/x.json",
+       fmt::format(R"({{"requiredTokens": 998, "costType": {}, "effects": [{{"parameter": {}}}]}})", costType,
+                   traitParameter),
+       fmt::format("Traits/x.json: costType is {}", costType)},
+      {"Traits/x.json", "", fmt::format(R"(Traits/x.json: effects\[0\]\.parameter is {})", traitParameter)},
+      {"Upgrades/Stray/b.json",
+       fmt::format(R"({{"effects": [{{}}, {{"parameter": {}}}]}})", upgradeParameter),
+       fmt::format(R"(Upgrades/Stray/b.json: effects\[1\]\.parameter is {})", upgradeParameter)},
+      {"Tuning/passive_effects.json", fmt::format(R"({{"indexedEffects": [{{"effect": {}}}]}})", effect),
+       fmt::format(R"(passive_effects.json: indexedEffects\[0\]\.effect is {})", effect)},
   };
   for (const Damage& damage : cases) {
     if (!damage.text.empty()) {

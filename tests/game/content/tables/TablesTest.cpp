@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/Error.hpp"
 #include "core/Record.hpp"
 #include "core/Strings.hpp"
+#include "game/content/EnumNames.hpp"
 #include "game/content/tables/CellValues.hpp"
 #include "game/content/tables/ChairmanTraitCSVHandler.hpp"
 #include "game/content/tables/EventCSVHandlers.hpp"
@@ -165,7 +167,11 @@ TEST_F(Tables, ReadWhatTheyCanOfAPlainEventAndWarnOfTheRest) {
 }
 
 TEST_F(Tables, TakeAndWriteOnlyNumbersThatHaveNames) {
-  const auto events = ChairmanEventCSVHandler::ReadEventsFromCSV(Holding("Title\nA;;;;3;-1;;Go;16;1;17;2"));
+  // Past the last of each kind's names.
+  const std::size_t nature = NameCount<ChairmanEvent::EventNature>();
+  const std::size_t parameter = NameCount<Parameter>();
+  const auto events = ChairmanEventCSVHandler::ReadEventsFromCSV(
+      Holding(fmt::format("Title\nA;;;;{};-1;;Go;16;1;{};2", nature, parameter)));
   EXPECT_EQ(events.at(0).nature, ChairmanEvent::EventNature::GENERAL);
   EXPECT_EQ(events.at(0).personality, ChairmanEvent::EventPersonality::ANY);
   EXPECT_THAT(events.at(0).responses.at(0).effects,
@@ -174,11 +180,12 @@ TEST_F(Tables, TakeAndWriteOnlyNumbersThatHaveNames) {
               ElementsAre(HasSubstr("column 5"), HasSubstr("column 6"), HasSubstr("column 11")));
 
   ChairmanEvent unnamed;
-  unnamed.responses = {{"Go", {{Parameter{17}, 1}}}};
+  unnamed.responses = {{"Go", {{static_cast<Parameter>(parameter), 1}}}};
   EXPECT_THAT([&] { ChairmanEventCSVHandler::WriteEventsToCSV({unnamed}, table); },
-              testing::ThrowsMessage<core::Error>(HasSubstr("line 2, column 9: 17 has no name")));
+              testing::ThrowsMessage<core::Error>(
+                  HasSubstr(fmt::format("line 2, column 9: {} has no name", parameter))));
   Upgrade upgrade;
-  upgrade.costType = Upgrade::CostType{4};
+  upgrade.costType = static_cast<Upgrade::CostType>(NameCount<Upgrade::CostType>());
   EXPECT_THAT([&] { UpgradeCSVHandler::WriteUpgradesToCSV({upgrade}, table); },
               testing::Throws<core::Error>());
 }
