@@ -1,6 +1,7 @@
 #include "balance/trial/Report.hpp"
 
 #include <algorithm>
+#include <functional>
 
 namespace balance {
 namespace {
@@ -60,6 +61,24 @@ void WriteEvents(const Trial& trial, std::ostream& out) {
   }
 }
 
+void WriteRepeats(const Trial& trial, std::ostream& out) {
+  constexpr std::size_t commonestShown = 5;
+  const Repeats repeats = trial.CarefulRepeats();
+  std::vector<std::pair<float, std::string>> commonest;
+  for (const auto& [event, mean] : repeats.meanShown) {
+    commonest.emplace_back(mean, event);
+  }
+  std::ranges::sort(commonest, std::greater{});
+  commonest.resize(std::min(commonest.size(), commonestShown));
+  out << fmt::format(
+      "In {:.1f} % of the careful games some plain event came three times or more, and {:.2f} plain events "
+      "came twice in a game on average. The commonest:\n\n",
+      repeats.gamesWithTriplePercent, repeats.meanShownTwice);
+  for (const auto& [mean, event] : commonest) {
+    out << fmt::format("- \"{}\", {:.2f} times a careful game\n", event, mean);
+  }
+}
+
 }  // namespace
 
 void WriteReport(const Trial& trial, std::ostream& out) {
@@ -68,6 +87,8 @@ void WriteReport(const Trial& trial, std::ostream& out) {
   WriteStarts(trial, out);
   out << '\n';
   WriteEvents(trial, out);
+  out << '\n';
+  WriteRepeats(trial, out);
 }
 
 }  // namespace balance

@@ -102,6 +102,39 @@ int Trial::GamesWith(const std::string& event) const {
   return games;
 }
 
+Repeats Trial::CarefulRepeats() const {
+  Repeats repeats;
+  int games = 0;
+  int triples = 0;
+  int twice = 0;
+  for (const Row& row : rows) {
+    if (row.style != Style::Careful) {
+      continue;
+    }
+    for (const GameRecord& record : row.records) {
+      std::map<std::string, int> shown;
+      for (const std::string& event : record.events) {
+        if (std::ranges::count(plainEvents, event) > 0) {
+          ++shown[event];
+        }
+      }
+      triples += std::ranges::any_of(shown, [](const auto& entry) { return entry.second >= 3; }) ? 1 : 0;
+      for (const auto& [event, times] : shown) {
+        twice += times == 2 ? 1 : 0;
+        repeats.meanShown[event] += static_cast<float>(times);
+      }
+      ++games;
+    }
+  }
+  const float count = static_cast<float>(std::max(games, 1));
+  repeats.gamesWithTriplePercent = 100.0F * static_cast<float>(triples) / count;
+  repeats.meanShownTwice = static_cast<float>(twice) / count;
+  for (auto& [event, mean] : repeats.meanShown) {
+    mean /= count;
+  }
+  return repeats;
+}
+
 Trial RunTrial(int gamesPerRow, std::uint32_t firstSeed, int jobs) {
   Trial trial = SurveyContent();
   std::uint32_t seed = firstSeed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "balance/trial/Game.hpp"
 
 namespace balance {
@@ -18,6 +20,13 @@ struct Row {
   int Median(int GameRecord::*tick) const;
 };
 
+// How often the careful games showed the same plain event again.
+struct Repeats {
+  float gamesWithTriplePercent = 0;        // Games in which some plain event came three times or more.
+  float meanShownTwice = 0;                // Plain events that came exactly twice in a game, on average.
+  std::map<std::string, float> meanShown;  // How often each plain event came in a game.
+};
+
 // Many seeded games of every kind of player, and what there was to meet in them.
 struct Trial {
   std::vector<std::string> regions;
@@ -29,6 +38,7 @@ struct Trial {
 
   int Total(int GameRecord::*count) const;
   int GamesWith(const std::string& event) const;
+  Repeats CarefulRepeats() const;
 };
 
 // Starting regions go round from game to game, as do the personalities of the careless players.
