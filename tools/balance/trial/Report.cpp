@@ -65,6 +65,7 @@ void WriteRepeats(const Trial& trial, std::ostream& out) {
   constexpr std::size_t commonestShown = 5;
   const Repeats repeats = trial.CarefulRepeats();
   std::vector<std::pair<float, std::string>> commonest;
+  commonest.reserve(repeats.meanShown.size());
   for (const auto& [event, mean] : repeats.meanShown) {
     commonest.emplace_back(mean, event);
   }
