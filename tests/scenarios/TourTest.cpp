@@ -163,7 +163,8 @@ std::vector<Viewing> InEachLanguage() {
 std::vector<Viewing> InEachLanguageAndShape() {
   std::vector<Viewing> viewings;
   for (const char* language : languages) {
-    for (const core::Vec2& size : {core::Vec2{1920, 1080}, core::Vec2{2400, 1080}, core::Vec2{1440, 1080}}) {
+    for (const core::Vec2& size :
+         {core::Vec2{1920, 1080}, core::Vec2{2400, 1080}, core::Vec2{1920, 1200}, core::Vec2{1440, 1080}}) {
       viewings.push_back({language, size});
     }
   }

@@ -1,5 +1,6 @@
 #include "game/scenes/chairman/Creation.hpp"
 
+#include "engine/ui/Viewport.hpp"
 #include "game/scenes/chairman/PersonalitySelector.hpp"
 #include "game/ui/creation/PatronNameUI.hpp"
 #include "game/ui/creation/PatronSelectorUI.hpp"
@@ -10,7 +11,10 @@
 namespace game {
 namespace {
 
+// The scene is set in the middle 1080 of the screen, as on a 16:9 one; on a taller screen the stripes
+// above and the desk below reach on to its edges.
 constexpr float deskHeight = 212;
+constexpr float deskTop = deskHeight - engine::Viewport::minCanvasHeight / 2;  // From the middle.
 constexpr float seamLean = 72;
 
 // One side of the screen, reaching `overlap` past the middle.
@@ -22,10 +26,15 @@ Placement RightHalf(float overlap) {
   return {.anchorMin = {0.5F, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5F}, .size = {overlap, 0}};
 }
 
+// As wide as the parent, from its foot up to a height measured from its middle.
+Placement FromFootTo(float height) {
+  return {.anchorMin = {0, 0}, .anchorMax = {1, 0.5F}, .pivot = {0.5F, 0}, .size = {0, height}};
+}
+
 void BuildPatronCarousel(Ui side) {
   static constexpr Vec2 size{696, 835};
   const Ui stage =
-      side.Group("Portraits", place::Bottom(-PatronSelectorUI::shownX, deskHeight - 10 + size.y / 2, 0, 0));
+      side.Group("Portraits", place::Center(-PatronSelectorUI::shownX, deskTop - 10 + size.y / 2, 0, 0));
   auto& carousel = stage.Add<PatronSelectorUI>([](Object& parent) -> Object& {
     return Ui(parent).Illustration({}, place::Center(PatronSelectorUI::shownX, 0, size.x, size.y)).Owner();
   });
@@ -85,15 +94,16 @@ Object& BuildCreation(Ui root) {
   screen.Illustration(screen.LoadPicture("Pictures/slats"), LeftHalf(seamLean / 2));
   const Ui patron = screen.Group("Patron", LeftHalf(0));
   BuildPatronCarousel(patron);
-  const Ui desk = patron.Plate("Desk", place::BottomEdge(0, deskHeight), palette::ink);
+  const Ui desk = patron.Plate("Desk", FromFootTo(deskTop), palette::ink);
 
-  const Ui column = BuildSelectorBackground(screen).Group("Selector", place::Center(10, 0, 812, 1080));
+  const Ui column = BuildSelectorBackground(screen).Group(
+      "Selector", place::Center(10, 0, 812, engine::Viewport::minCanvasHeight));
   BuildPersonalitySelector(column);
   const ButtonUi start = column.Button("Start", place::BottomEdge(40, metric::mainAction), button_style::main)
                              .WithCaption("CREATION_START", type::action)
                              .OnTap(menu, &PersonalityPanelUI::OnPersonalitySelected);
 
-  BuildNameEntry(desk.Group("Name Entry", place::Bottom(-10, 40, 780, 156)), start);
+  BuildNameEntry(desk.Group("Name Entry", place::Top(-10, 16, 780, 156)), start);
   return screen;
 }
 

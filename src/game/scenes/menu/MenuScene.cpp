@@ -19,17 +19,14 @@ constexpr float menuPageWidth = 663;
 constexpr float menuPageLean = 74;
 
 void RuleMenuPage(Ui page) {
-  constexpr int lines = 19;
-  constexpr float firstLine = 26;
   constexpr float lineStep = 56;
-  for (int line = 0; line < lines; ++line) {
-    const float y = firstLine + static_cast<float>(line) * lineStep;
-    const float width = menuPageWidth + menuPageLean * (0.5F - y / engine::Viewport::canvasHeight);
-    page.Line(place::TopLeft(0, y, width, 2), palette::rule.WithAlpha(0.45F));
-  }
+  auto& ruling = page.Group("Ruling").Add<Ruling>(lineStep);
+  ruling.rightLean = menuPageLean;
+  ruling.color = palette::rule.WithAlpha(0.45F);
   page.Group("Margin", place::LeftEdge(44, 9)).Add<DoubleRule>(palette::red);
 }
 
+// The page runs the screen's height; what is printed on it keeps to the middle 1080, as on a 16:9 screen.
 Ui BuildMenuPage(Ui root) {
   root.Illustration(root.LoadPicture("Pictures/menu")).focus = {1, 0.5F};
   root.Group("Page Shadow", place::LeftEdge(menuPageWidth - 1, 18))
@@ -38,10 +35,12 @@ Ui BuildMenuPage(Ui root) {
   const Ui page = root.Group("Menu Page", place::LeftEdge(0, menuPageWidth));
   page.Add<SlantedShape>(palette::paper, 0, menuPageLean);
   RuleMenuPage(page);
-  page.Illustration(root.LoadPicture("Pictures/logo"), place::TopLeft(76, 64, 540, 400)).fit =
+  const Ui column =
+      page.Group("Menu Column", place::Left(0, 0, menuPageWidth, engine::Viewport::minCanvasHeight));
+  column.Illustration(root.LoadPicture("Pictures/logo"), place::TopLeft(76, 64, 540, 400)).fit =
       engine::Image::Fit::Contain;
-  page.Term("MENU_MOTTO", place::TopLeft(84, 474, 540, 76), type::aside.In(palette::fadedInk).Spaced(36));
-  return page;
+  column.Term("MENU_MOTTO", place::TopLeft(84, 474, 540, 76), type::aside.In(palette::fadedInk).Spaced(36));
+  return column;
 }
 
 ButtonUi MenuButton(Ui page, std::string name, std::string_view key, float row) {

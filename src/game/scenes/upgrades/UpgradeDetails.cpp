@@ -7,14 +7,24 @@
 namespace game {
 namespace {
 
+// As high as the screen under the upgrade bar at 16:9.
+constexpr float detailsHeight = 968;
+
 Placement DetailsRow(float top, float height) {
   return place::TopEdge(top, height, metric::padding, metric::padding);
 }
 
+// The picture reaches up to the panel's top edge, however tall the screen.
 engine::Image& BuildSpotlight(Ui panel) {
-  const Ui spotlight = panel.Group("Spotlight", place::TopEdge(0, 304));
+  constexpr float height = 304;
+  constexpr float iconSide = 180;
+  const Placement fromTop{.anchorMin = {0, 0.5F},
+                          .anchorMax = {1, 1},
+                          .pivot = {0.5F, 1},
+                          .size = {0, height - detailsHeight / 2}};
+  const Ui spotlight = panel.Group("Spotlight", fromTop);
   spotlight.Illustration(panel.LoadPicture("Pictures/upgrade_spotlight"));
-  return spotlight.Icon("", place::Center(0, 0, 180, 180), palette::ink);
+  return spotlight.Icon("", place::Bottom(0, (height - iconSide) / 2, iconSide, iconSide), palette::ink);
 }
 
 Ui BuildUpgradeDebtWarning(Ui panel) {
@@ -56,7 +66,10 @@ engine::TweenAnimation& AddDetailsSlide(Ui panel, ButtonUi handle) {
 }  // namespace
 
 UpgradePanelUI& BuildUpgradeDetails(Ui screen, engine::Image& works) {
-  const Ui panel = screen.Plate("Upgrade Details", place::RightEdge(0, upgradeDetailsWidth), palette::panel);
+  const Ui plate = screen.Plate("Upgrade Details", place::RightEdge(0, upgradeDetailsWidth), palette::panel);
+  engine::Image& icon = BuildSpotlight(plate);
+  // What is written on the panel keeps to the middle of a taller screen, beside the boards of the tabs.
+  const Ui panel = plate.Group("Details", place::Center(0, 0, upgradeDetailsWidth, detailsHeight));
   const ButtonUi handle = BuildDetailsHandle(panel);
   panel.Line(DetailsRow(660, 2));
   auto& cost = panel.Label(DetailsRow(672, 84), type::money);
@@ -65,24 +78,24 @@ UpgradePanelUI& BuildUpgradeDetails(Ui screen, engine::Image& works) {
   const ButtonUi buy = panel.Button("Buy", DetailsRow(816, metric::mainAction), button_style::main)
                            .WithCaption("UPGRADES_BUY", type::action);
 
-  auto& details = panel.Add<UpgradePanelUI>(UpgradePanelUI::View{
+  auto& details = plate.Add<UpgradePanelUI>(UpgradePanelUI::View{
       .title = panel.Label(DetailsRow(324, 76), type::action),
       .desc = panel.Prose(place::TopEdge(412, 240, metric::padding, 12), type::body.FromTop()),
       .cost = cost,
       .coin = coin,
-      .icon = BuildSpotlight(panel),
+      .icon = icon,
       .warningDebtObject = BuildUpgradeDebtWarning(panel),
       .ownedStamp = BuildOwnedStamp(panel),
       .buyButton = buy,
       .hideShowButton = handle,
-      .panelTween = AddDetailsSlide(panel, handle),
+      .panelTween = AddDetailsSlide(plate, handle),
       .backgroundImg = works,
-      .slideOpenSFX = AddSound(panel, "slide_open"),
-      .slideHideSFX = AddSound(panel, "slide_hide"),
+      .slideOpenSFX = AddSound(plate, "slide_open"),
+      .slideHideSFX = AddSound(plate, "slide_hide"),
   });
-  details.backgrounds = {{1, panel.LoadPicture("Pictures/upgrades_production_1")},
-                         {4, panel.LoadPicture("Pictures/upgrades_production_2")},
-                         {8, panel.LoadPicture("Pictures/upgrades_production_3")}};
+  details.backgrounds = {{1, plate.LoadPicture("Pictures/upgrades_production_1")},
+                         {4, plate.LoadPicture("Pictures/upgrades_production_2")},
+                         {8, plate.LoadPicture("Pictures/upgrades_production_3")}};
 
   buy.OnTap(details, &UpgradePanelUI::OnBuyButtonPressed).OnTap(AddSound(buy, "buy"), &SFXSingle::Play);
   handle.OnTap([&details] {

@@ -23,7 +23,9 @@ class ToastSlot final : public engine::Component {
   static constexpr float gap = 8;
   static constexpr float gainTabHeight = 54;    // The tab under the top bar that counts the day's money.
   static constexpr float abilitiesReach = 484;  // From the left edge, in the bottom corner.
-  static constexpr float upgradePictureMiddle = 360;  // From the top, between the rows of trait prices.
+  // Between the rows of trait prices, measured up from the middle of the screen, where the upgrade screens
+  // keep their boards.
+  static constexpr float upgradePictureMiddle = 180;
 
   void OnEnable() override { Update(); }
 
@@ -33,7 +35,8 @@ class ToastSlot final : public engine::Component {
     const core::Rect screen = Owner().Parent()->WorldRect();
     const float panelEdge = view.regionPanel.WorldRect().min.x;
     if (view.upgrades.IsShown()) {
-      position = Below(screen, atHome, upgradePictureMiddle - atHome.Height() / 2 - gap, screen.max.x);
+      const float top = screen.Height() / 2 - upgradePictureMiddle;
+      position = Below(screen, atHome, top - atHome.Height() / 2 - gap, screen.max.x);
     } else if (!view.regionPanel.IsShown() || atHome.max.x + gap <= panelEdge) {
       position = home;
     } else if (panelEdge - screen.min.x - abilitiesReach >= atHome.Width() + 2 * gap) {

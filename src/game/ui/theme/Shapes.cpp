@@ -69,7 +69,8 @@ void Ruling::Draw(engine::Painter& painter) {
   const auto [min, max] = painter.Bounds();
   for (int line = 1; line <= core::FloorToInt((max.y - min.y) / step); ++line) {
     const float y = max.y - static_cast<float>(line) * step;
-    painter.FillRect({{min.x, y}, {max.x, y + hairline}}, color);
+    const float end = max.x + rightLean * ((y - min.y) / (max.y - min.y) - 0.5F);
+    painter.FillRect({{min.x, y}, {end, y + hairline}}, color);
   }
 }
 

@@ -52,6 +52,9 @@ class Ruling final : public engine::Graphic {
     color = palette::rule.WithAlpha(0.55F);
   }
 
+  // How far the lines' right ends lean, as the right edge of a `SlantedShape` with the same lean.
+  float rightLean = 0;
+
   void Draw(engine::Painter& painter) override;
 
  private:
