@@ -14,7 +14,7 @@ Placement DetailsRow(float top, float height) {
   return place::TopEdge(top, height, metric::padding, metric::padding);
 }
 
-// The picture reaches up to the panel's top edge, however tall the screen.
+// The picture reaches up to the panel's top edge, however tall the screen, and its light grows with it.
 engine::Image& BuildSpotlight(Ui panel) {
   constexpr float height = 304;
   constexpr float iconSide = 180;
@@ -24,7 +24,7 @@ engine::Image& BuildSpotlight(Ui panel) {
                           .size = {0, height - detailsHeight / 2}};
   const Ui spotlight = panel.Group("Spotlight", fromTop);
   spotlight.Illustration(panel.LoadPicture("Pictures/upgrade_spotlight"));
-  return spotlight.Icon("", place::Bottom(0, (height - iconSide) / 2, iconSide, iconSide), palette::ink);
+  return spotlight.Icon("", place::Square(iconSide), palette::ink);
 }
 
 Ui BuildUpgradeDebtWarning(Ui panel) {
