@@ -112,6 +112,15 @@ void ApplyUpgradeEffects(Shared& shared, const Upgrade& upgrade) {
   ForEachTarget(shared, upgrade, [](auto& variable, float value) { SetUpgraded(variable, value); });
 }
 
+void ApplyUpgradeEffects(Shared& shared, const Upgrade& upgrade,
+                         const std::function<bool(const engine::AnyVariable& variable)>& lost) {
+  ForEachTarget(shared, upgrade, [&lost](auto& variable, float value) {
+    if (lost(variable)) {
+      SetUpgraded(variable, value);
+    }
+  });
+}
+
 void UndoUpgradeEffects(Shared& shared, const Upgrade& upgrade) {
   ForEachTarget(shared, upgrade, [](auto& variable, float /*value*/) { variable.Reset(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/content/Upgrade.hpp"
 #include "game/state/Shared.hpp"
 
@@ -24,6 +26,10 @@ void GiveUpUpgrade(Shared& shared, Upgrade& upgrade);
 
 // An effect replaces the value of its variable.
 void ApplyUpgradeEffects(Shared& shared, const Upgrade& upgrade);
+
+// The same, for the variables that `lost` picks out alone.
+void ApplyUpgradeEffects(Shared& shared, const Upgrade& upgrade,
+                         const std::function<bool(const engine::AnyVariable& variable)>& lost);
 
 // Returns the variables to where a game starts them. That is right because a grid is reverted as a whole, and
 // no chain or trait writes to a variable that a grid sets.

@@ -64,4 +64,19 @@ ChairmanChainEvent* EventLibrary::FindChainEvent(std::string_view title) {
   return found != followUps.end() ? &*found : nullptr;
 }
 
+ChairmanEvent* EventLibrary::FindEvent(std::string_view title) {
+  const auto named = [title](const ChairmanEvent& event) { return event.event_title == title; };
+  if (const auto plain =
+          std::ranges::find_if(Events(), [&](const ChairmanEvent* event) { return named(*event); });
+      plain != Events().end()) {
+    return *plain;
+  }
+  if (ChairmanChainEvent* followUp = FindChainEvent(title)) {
+    return followUp;
+  }
+  const std::span<DatedChairmanEvent> dated = DatedEvents();
+  const auto found = std::ranges::find_if(dated, named);
+  return found != dated.end() ? &*found : nullptr;
+}
+
 }  // namespace game

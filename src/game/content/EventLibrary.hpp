@@ -33,6 +33,9 @@ class EventLibrary {
 
   // The first follow-up with exactly this title, or null.
   static ChairmanChainEvent* FindChainEvent(std::string_view title);
+
+  // The first event of any kind with exactly this title, or null.
+  static ChairmanEvent* FindEvent(std::string_view title);
 };
 
 }  // namespace game

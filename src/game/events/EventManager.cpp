@@ -48,6 +48,21 @@ void EventManager::OnCreate() {
   }
 }
 
+// An event that was open when the game was left opens again, so that leaving is no way around it.
+void EventManager::OnStart() {
+  if (openEventTitle.Value().empty()) {
+    return;
+  }
+  ChairmanEvent* event = EventLibrary::FindEvent(openEventTitle.Value());
+  Region* region = GameManager::FindRegionByName(openEventRegion.Value());
+  if (event == nullptr || region == nullptr) {
+    core::LogWarning("The event '{}' in '{}' that was open when the game was saved is no longer known",
+                     openEventTitle.Value(), openEventRegion.Value());
+    return;
+  }
+  OpenInTurn({event, region});
+}
+
 void EventManager::OnDestroy() {
   TickBehavior::OnDestroy();
   EventLibrary::Clear();

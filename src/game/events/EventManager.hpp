@@ -51,6 +51,7 @@ class EventManager final : public TickBehavior {
 
   int ExecutionOrder() const override { return start_order::events; }
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
 
   void LoadEvents();
@@ -64,6 +65,8 @@ class EventManager final : public TickBehavior {
   void OpenNextWaiting();
 
   BoolVariable& eventOpen = shared.eventOpen;
+  StringVariable& openEventTitle = shared.openEventTitle;
+  StringVariable& openEventRegion = shared.openEventRegion;
   VoidEvent& longTickEvent = shared.longTickEvent;
   VoidEvent& rerollEvent = shared.rerollEvent;
   VoidEvent& winEvent = shared.winEvent;

@@ -87,6 +87,7 @@ bool AtomSaveLoadManager::SaveAll() {
 }
 
 bool AtomSaveLoadManager::LoadAll() {
+  restored.clear();
   if (!FileExists()) {
     core::LogWarning("No Atom save file found at {}", path.string());
     return false;
@@ -110,6 +111,10 @@ bool AtomSaveLoadManager::LoadAll() {
   return true;
 }
 
+bool AtomSaveLoadManager::Restored(const engine::AnyVariable& atom) const {
+  return std::ranges::count(restored, &atom) > 0;
+}
+
 void AtomSaveLoadManager::ResetAll() {
   ResetTransient();
   ResetEach(atoms);
@@ -131,7 +136,7 @@ void AtomSaveLoadManager::LoadAtomsFromResources() {
   core::LogInfo("Loaded {} shared variables from the catalogue's saved list.", atoms.size());
 }
 
-void AtomSaveLoadManager::Restore(engine::AnyVariable& atom, const AtomAssetData& entry) const {
+void AtomSaveLoadManager::Restore(engine::AnyVariable& atom, const AtomAssetData& entry) {
   // An entry without a type stands for no value at all, which only a text can hold.
   const bool isNull = entry.typeName.empty();
   const std::string_view typeName =
@@ -148,6 +153,7 @@ void AtomSaveLoadManager::Restore(engine::AnyVariable& atom, const AtomAssetData
                    path.string());
   } else if (const std::optional<std::string> kept = Obeying(atom, *text)) {
     atom.SetFromText(*kept);
+    restored.push_back(&atom);
   }
 }
 

@@ -34,6 +34,9 @@ class AtomSaveLoadManager final : public SaveStage {
   // A variable that the file lacks keeps its value.
   bool LoadAll() override;
 
+  // Whether the last load gave this variable its value.
+  bool Restored(const engine::AnyVariable& atom) const;
+
   void ResetAll();
 
   // Those that no file holds, and that no game inherits.
@@ -47,12 +50,13 @@ class AtomSaveLoadManager final : public SaveStage {
  private:
   void OnCreate() override { LoadAtomsFromResources(); }
   void LoadAtomsFromResources();
-  void Restore(engine::AnyVariable& atom, const AtomAssetData& entry) const;
+  void Restore(engine::AnyVariable& atom, const AtomAssetData& entry);
 
   // The text as its variable may take it; nothing when none of it may stand.
   std::optional<std::string> Obeying(const engine::AnyVariable& atom, const std::string& text) const;
 
   engine::VariableList atoms;
+  std::vector<const engine::AnyVariable*> restored;
 };
 
 }  // namespace game

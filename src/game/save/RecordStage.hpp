@@ -50,18 +50,18 @@ class RecordStage : public SaveStage {
     if (!FileExists()) {
       return Skip(fmt::format("No {} found at {}", wording.save, path.string()));
     }
-    const auto list = SaveIO::Read<RecordList<Record>>(path, "records");
-    if (!list || list->records.empty()) {
+    const auto records = SaveIO::ReadEach<Record>(path, "records");
+    if (!records || records->empty()) {
       return Skip(fmt::format("Save parsed but found no {}.", wording.records));
     }
     const std::vector<Target*> targets = Targets();
     if (targets.empty()) {
       return Skip(fmt::format("No {} found to apply loaded state.", wording.target));
     }
-    const auto applied = std::ranges::count_if(list->records, [&](const Record& record) {
-      return std::ranges::any_of(targets, [&](Target* target) { return Offer(*target, record); });
+    const auto applied = std::ranges::count_if(*records, [&](const std::optional<Record>& record) {
+      return record && std::ranges::any_of(targets, [&](Target* target) { return Offer(*target, *record); });
     });
-    core::LogInfo("[{}] Applied {}/{} {}.", wording.origin, applied, list->records.size(), wording.records);
+    core::LogInfo("[{}] Applied {}/{} {}.", wording.origin, applied, records->size(), wording.records);
     return true;
   }
 

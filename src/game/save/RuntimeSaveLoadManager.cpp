@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <sstream>
 
 #include "core/Log.hpp"
@@ -63,18 +62,22 @@ bool RuntimeSaveLoadManager::LoadAll() {
     core::LogWarning("Save file not found at {}", path.string());
     return false;
   }
-  auto data = SaveIO::Read<SaveData>(path, "entries");
-  if (!data) {
+  const auto entries = SaveIO::ReadEach<SaveEntry>(path, "entries");
+  if (!entries) {
     core::LogWarning("[RuntimeSaveLoadManager] Save file could not be parsed; skipping runtime load.");
     return false;
   }
   // Entries are named in messages by their place in the file, counted from 1.
-  std::vector<std::size_t> order(data->entries.size());
-  std::iota(order.begin(), order.end(), std::size_t{1});
+  std::vector<std::size_t> order;
+  for (std::size_t place = 1; place <= entries->size(); ++place) {
+    if ((*entries)[place - 1]) {
+      order.push_back(place);
+    }
+  }
   std::ranges::stable_sort(order, {},
-                           [&data](std::size_t place) { return KindOf(data->entries[place - 1]); });
+                           [&entries](std::size_t place) { return KindOf(*(*entries)[place - 1]); });
   for (const std::size_t place : order) {
-    Rebuild(data->entries[place - 1], place);
+    Rebuild(*(*entries)[place - 1], place);
   }
   core::LogInfo("Runtime load complete");
   return true;

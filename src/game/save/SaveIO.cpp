@@ -16,6 +16,10 @@ bool SaveIO::WriteAtomic(const core::Path& path, std::string_view json) {
   }
 }
 
+void SaveIO::LeaveOut(const core::Error& failure) {
+  core::LogWarning("{}; that entry is left out, and the rest still loads", failure.what());
+}
+
 std::optional<core::JsonValue> SaveIO::Parse(const core::Path& path, std::string_view key) {
   // Over ten times the largest real file, and too little to describe a world that would stall the game.
   constexpr std::size_t maxBytes = std::size_t{256} << 10U;

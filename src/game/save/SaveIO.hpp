@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/Error.hpp"
 #include "core/Files.hpp"
 #include "core/Record.hpp"
 
@@ -26,8 +27,41 @@ class SaveIO {
     return root;
   }
 
+  // The records of the list `key`, each read on its own, so that one which cannot be read costs itself alone:
+  // it is logged with the file and its place, and stands as nothing in its place. Nothing for a blank file or
+  // one without the list; a list that is no list throws, as `Read` does.
+  template <class Record>
+  static std::optional<std::vector<std::optional<Record>>> ReadEach(const core::Path& path,
+                                                                    std::string_view key) {
+    const std::optional<core::JsonValue> json = Parse(path, key);
+    if (!json) {
+      return std::nullopt;
+    }
+    std::vector<std::optional<Record>> records;
+    for (const core::JsonValue& item : (*json)[key].Items()) {
+      records.emplace_back(ReadOne<Record>(item));
+    }
+    return records;
+  }
+
   // The same, for a reader that takes the file apart itself.
   static std::optional<core::JsonValue> Parse(const core::Path& path, std::string_view key);
+
+  // Says in the log why an entry is left out.
+  static void LeaveOut(const core::Error& failure);
+
+ private:
+  template <class Record>
+  static std::optional<Record> ReadOne(const core::JsonValue& item) {
+    try {
+      Record record;
+      core::ReadJson(item, record);
+      return record;
+    } catch (const core::Error& failure) {
+      LeaveOut(failure);
+      return std::nullopt;
+    }
+  }
 };
 
 }  // namespace game

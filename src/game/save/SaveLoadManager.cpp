@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/chairman/UpgradeRules.hpp"
 #include "game/save/MapSaveLoadManager.hpp"
 #include "game/save/RuntimeSaveLoadManager.hpp"
 #include "game/save/UpgradeSaveLoadManager.hpp"
@@ -55,6 +56,7 @@ void SaveLoadManager::LoadAll() {
   for (const std::string& file : RunStages(&SaveStage::LoadAll)) {
     core::LogWarning("[SaveLoadManager] Going on without {}", file);
   }
+  KeepUpgradesActing();
   CountLaboratories();
   core::LogInfo("GeneralSaveLoadManager: All subsystems have been loaded.");
 }
@@ -139,6 +141,21 @@ void SaveLoadManager::CountLaboratories() {
                      standing);
     labCount.Set(0);
     ChangeLabCount(shared, standing);
+  }
+}
+
+// A slot remembers on its own that it was bought, but the purchase acts through variables of the other file:
+// where that file lost one, the purchase sets it again, since it could never be bought a second time.
+void SaveLoadManager::KeepUpgradesActing() {
+  const auto* slots = dynamic_cast<const UpgradeSaveLoadManager*>(upgradeManager.Get());
+  if (atomManager == nullptr || slots == nullptr) {
+    return;
+  }
+  const auto lost = [this](const engine::AnyVariable& variable) { return !atomManager->Restored(variable); };
+  for (const UpgradeSlotUI* slot : slots->EnumerateSlots()) {
+    if (slot->Held().obtained) {
+      ApplyUpgradeEffects(shared, slot->Held(), lost);
+    }
   }
 }
 

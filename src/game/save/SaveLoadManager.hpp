@@ -47,6 +47,7 @@ class SaveLoadManager final : public GameComponent {
   void OnAppQuit() override { SaveGameInProgress(); }
 
   void SaveGameInProgress();
+  void KeepUpgradesActing();
   void CountLaboratories();
 
   // The files of the stages that did not go through.

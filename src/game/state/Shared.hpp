@@ -134,6 +134,7 @@ struct Shared {
   FloatVariable captureProgress{saved, "captureProgress"};
   FloatVariable captureIncreasePerTick{saved, "captureIncreasePerTick"};
   FloatVariable captureGainPerTickMult{saved, "captureGainPerTickMult"};
+  BoolVariable notorietyReportOpen{saved, "notorietyReportOpen"};
   VoidEvent captureStarted;
 
   // The chairman
@@ -185,6 +186,8 @@ struct Shared {
   FloatVariable schemerSpecialOptionFree{saved, "schemerSpecialOptionFree"};
   FloatVariable subterfugeSpecialOptionFree{saved, "subterfugeSpecialOptionFree"};
   BoolVariable eventOpen{transient, "eventOpen"};
+  StringVariable openEventTitle{saved, "openEventTitle"};  // Empty while none is open.
+  StringVariable openEventRegion{saved, "openEventRegion"};
   RegionEvent forceEvent;
   VoidEvent rerollEvent;
   VoidEvent discardEvent;

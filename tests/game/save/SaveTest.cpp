@@ -239,6 +239,78 @@ TEST_F(SaveTest, ASavedNameKeepsOnlyWhatTheNameFieldWouldHaveTaken) {
   }
 }
 
+TEST_F(SaveTest, UpgradesThatShowAsBoughtStillActWhenTheirVariablesAreLost) {
+  PlayARichGame();
+  const int routesPerLab = Shared().maxRoutesPerLab.Value();
+  const int labs = Shared().maxLabs.Value();
+  ASSERT_GT(routesPerLab, Shared().maxRoutesPerLab.Initial());
+  const auto good = Save();
+  const std::regex lostLimit(R"re(("atomName": "maxLabs",\s*"typeName": "int",\s*"value": )"\d+")re");
+  for (const std::string& atoms :
+       {std::string("{"), std::regex_replace(good.at("atoms_save.json"), lostLimit, "$01\"many\"")}) {
+    auto files = good;
+    files["atoms_save.json"] = atoms;
+    ContinueFrom(files);
+    EXPECT_EQ(Shared().maxLabs.Value(), labs);
+    EXPECT_TRUE(Shared().seaRoutesEnabled.Value());
+    if (atoms.size() > 1) {
+      EXPECT_EQ(Shared().maxRoutesPerLab.Value(), routesPerLab);
+    }
+  }
+}
+
+TEST_F(SaveTest, ABadRecordOrEntryCostsItselfAlone) {
+  PlayARichGame();
+  std::map<std::string, float> control;
+  for (const Region* region : GameManager::GetAllRegions()) {
+    control[std::string(region->RegionName())] = region->control;
+  }
+  const std::size_t built = Top().GetAllBelow<IRuntimeSaveable>().size();
+  auto files = Save();
+  const std::regex amazonia(R"re(("key": "Amazonia"[^}]*"control": )[-+.\deE]+)re");
+  files["regions_save.json"] = std::regex_replace(files["regions_save.json"], amazonia, R"($01"0.5")");
+  std::string& runtime = files["runtime_save.json"];
+  const std::size_t lastEntry = runtime.rfind(R"("data": ")");
+  runtime.replace(lastEntry, runtime.find('"', lastEntry + 9) + 1 - lastEntry, R"("data": 7)");
+  ContinueFrom(files);
+
+  control.erase("Amazonia");
+  EXPECT_NE(Named("Amazonia").control, 0.85F);
+  EXPECT_TRUE(
+      std::ranges::all_of(control, [](const auto& was) { return Named(was.first).control == was.second; }));
+  EXPECT_EQ(Top().GetAllBelow<IRuntimeSaveable>().size(), built - 1);
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("regions_save.json: records[")));
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("runtime_save.json: entries[")));
+}
+
+TEST_F(SaveTest, WhatWasOpenWhenTheGameWasLeftOpensAgain) {
+  Play("steps/build_laboratory.play");
+  Shared().currentMonth.Set(12);
+  Shared().currentDay.Set(30);
+  ASSERT_TRUE(WaitUntil([this] { return CanTap("Dismiss"); }, 5));
+  Relaunch();
+  Tap("Continue");
+  EXPECT_TRUE(WaitUntil([this] { return CanTap("Dismiss"); }, 1));
+  Tap("Dismiss");
+  EXPECT_FALSE(Shared().notorietyReportOpen.Value());
+
+  Tap("Play");
+  Play("steps/open_event.play");
+  const std::string title = Shared().openEventTitle.Value();
+  ASSERT_FALSE(title.empty());
+  Relaunch();
+  Tap("Continue");
+  EXPECT_TRUE(WaitUntil([this] { return CanTap("Response 1"); }, 1));
+  EXPECT_EQ(Shared().openEventTitle.Value(), title);
+  Tap("Response 1");
+  Tap("Response 1");
+  EXPECT_EQ(Shared().openEventTitle.Value(), "");
+  Relaunch();
+  Tap("Continue");
+  Wait(1);
+  EXPECT_FALSE(Shared().eventOpen.Value());
+}
+
 TEST_F(SaveTest, ASecuredRegionThatAnEventSetBackStaysSecured) {
   PlayARichGame();
   Named("East Africa").ChangeControl(-0.25F);

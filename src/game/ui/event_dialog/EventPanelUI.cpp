@@ -15,6 +15,8 @@ void EventPanelUI::DisplayEvent(ChairmanEvent& event) {
   Owner().SetActive(true);
   pauseHold.Take();
   eventOpen.Set(true);
+  openEventTitle.Set(event.event_title);
+  openEventRegion.Set(std::string(region->RegionName()));
   navigationRoute.Set(navigation::event);
   currentRegion.SetSilently(region);
 
@@ -126,6 +128,8 @@ void EventPanelUI::ReturnToMap() {
   Owner().SetActive(false);
   pauseHold.GiveBack();
   navigationRoute.Set(navigation::gameplay);
+  openEventTitle.Set("");
+  openEventRegion.Set("");
   eventOpen.Set(false);
 }
 

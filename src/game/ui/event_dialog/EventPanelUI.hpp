@@ -68,6 +68,8 @@ class EventPanelUI final : public GameComponent {
   BoolVariable& eventOpen = shared.eventOpen;
   RegionVariable& currentRegion = shared.selectedRegion;
   StringVariable& navigationRoute = shared.navigationRoute;
+  StringVariable& openEventTitle = shared.openEventTitle;
+  StringVariable& openEventRegion = shared.openEventRegion;
   BoolEvent& openRegionCanvas = shared.openRegionCanvas;
   VoidEvent& discardEvent = shared.discardEvent;
   VoidEvent& updateUI = shared.updateRegionUI;

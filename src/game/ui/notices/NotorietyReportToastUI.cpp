@@ -9,6 +9,7 @@ namespace game {
 
 void NotorietyReportToastUI::OnDismissButtonPressed() {
   toastGobj.SetActive(false);
+  reportOpen.Set(false);
   pauseHold.GiveBack();
   if (notorietyProgress.Value() > 1) {
     Owner().SetActive(false);
@@ -17,6 +18,10 @@ void NotorietyReportToastUI::OnDismissButtonPressed() {
 
 void NotorietyReportToastUI::OnStart() {
   Listen(yearPassed, &NotorietyReportToastUI::DisplayNotorietyReport);
+  // A report that was open when the game was left is shown again.
+  if (reportOpen.Value()) {
+    DisplayNotorietyReport();
+  }
 }
 
 void NotorietyReportToastUI::DisplayNotorietyReport() {
@@ -26,6 +31,7 @@ void NotorietyReportToastUI::DisplayNotorietyReport() {
   }
   infoText.Set(Breakdown());
   toastGobj.SetActive(true);
+  reportOpen.Set(true);
   pauseHold.Take();
 }
 

@@ -27,6 +27,7 @@ class NotorietyReportToastUI final : public GameComponent {
   IntVariable& labCount = shared.labCount;
   IntVariable& routeCount = shared.routeCount;
   VoidEvent& yearPassed = shared.yearPassed;
+  BoolVariable& reportOpen = shared.notorietyReportOpen;
 
   Object& toastGobj;
   Bill& infoText;

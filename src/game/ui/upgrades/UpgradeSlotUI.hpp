@@ -32,10 +32,13 @@ class UpgradeSlotUI final : public GameComponent {
   void OnSlotClicked() { selectedUpgrade.Force(upgradeData.get()); }
   void OnUpgradePurchased(const Upgrade& upgrade);
 
+  const Upgrade& Held() const { return *upgradeData; }  // The slot's upgrade, with its flags.
+
   std::string SaveKey() const;
   UpgradeSlotSaveDTO ToDTO() const;
 
-  // Takes a record with this slot's key or title. The upgrade's effects come back with the shared variables.
+  // Takes a record with this slot's key or title. The upgrade's effects come back with the shared variables,
+  // or from the save manager where those were lost.
   bool TryApply(const UpgradeSlotSaveDTO& dto, bool syncVisuals);
 
  private:
