@@ -3,15 +3,11 @@
 #include <functional>
 
 #include "game/content/Upgrade.hpp"
-#include "game/state/Shared.hpp"
+#include "game/state/Ranges.hpp"
 
 // Buying upgrades and giving them back. Nothing is refused for lack of money or tokens.
 
 namespace game {
-
-// Where the chains of upgrades end.
-inline constexpr int mostLabs = 3;
-inline constexpr int mostRoutesPerLab = 5;
 
 bool IsOnOffer(const Upgrade& upgrade);
 

@@ -6,6 +6,7 @@
 
 #include "core/Math.hpp"
 #include "game/events/PassiveEffect.hpp"
+#include "game/state/Ranges.hpp"
 #include "game/world/Loyalty.hpp"
 #include "game/world/Region.hpp"
 
@@ -13,9 +14,6 @@ namespace game {
 namespace {
 
 using enum ChairmanEvent::Parameter;
-
-constexpr float lowestDemand = 0.5F;
-constexpr float highestDemand = 5;
 
 float SpecialOptionFree(const Shared& shared, Personality personality) {
   constexpr std::array flags{&Shared::mobsterSpecialOptionFree, &Shared::schemerSpecialOptionFree,
@@ -120,12 +118,12 @@ float ModifiedDemand(const Shared& shared, float change) {
 }
 
 void ChangeDemand(const EffectTarget& target, float change) {
-  MoveWithin(target.region.localDemand, change, lowestDemand, highestDemand);
+  MoveWithin(target.region.localDemand, change, demandRange.least, demandRange.most);
 }
 
 bool CanBearDemand(const Region& region, Shared& /*shared*/, float change) {
   const float demand = region.localDemand + change;
-  return demand >= lowestDemand && demand <= highestDemand;
+  return demandRange.Holds(demand);
 }
 
 void StartPassiveEffect(const EffectTarget& target, float index) {

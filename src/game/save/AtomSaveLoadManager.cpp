@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Date.hpp"
 #include "core/Error.hpp"
 #include "core/Log.hpp"
 #include "game/chairman/ChairmanName.hpp"
+#include "game/state/Ranges.hpp"
 #include "game/world/SavedNumber.hpp"
 
 namespace game {
@@ -107,12 +109,29 @@ bool AtomSaveLoadManager::LoadAll() {
       Restore(**atom, *entry);
     }
   }
+  KeepDateReal();
   core::LogInfo("Atoms loaded from save file");
   return true;
 }
 
 bool AtomSaveLoadManager::Restored(const engine::AnyVariable& atom) const {
   return std::ranges::count(restored, &atom) > 0;
+}
+
+// A day that its month lacks becomes the month's last, rather than the calendar's start, so that the dated
+// events already passed do not come round again.
+void AtomSaveLoadManager::KeepDateReal() {
+  IntVariable& day = shared.currentDay;
+  const int month = shared.currentMonth.Value();
+  const int year = shared.currentYear.Value();
+  if (core::ExistingDate(year, month, day.Value()) || !core::ExistingDate(year, month, 1)) {
+    return;
+  }
+  const std::chrono::year_month_day_last last{std::chrono::year{year},
+                                              std::chrono::month_day_last{std::chrono::month(month)}};
+  core::LogWarning("{}: the saved {} {} is no day of {}/{}, and the month's last is taken", path.string(),
+                   day.Name(), day.Value(), month, year);
+  day.Set(static_cast<int>(unsigned{last.day()}));
 }
 
 void AtomSaveLoadManager::ResetAll() {
@@ -154,6 +173,10 @@ void AtomSaveLoadManager::Restore(engine::AnyVariable& atom, const AtomAssetData
   } else if (const std::optional<std::string> kept = Obeying(atom, *text)) {
     atom.SetFromText(*kept);
     restored.push_back(&atom);
+    if (!HoldWithinRange(shared, atom)) {
+      core::LogWarning("{}: the saved {} '{}' lies outside what the rules allow, and is held at {}",
+                       path.string(), entry.atomName, entry.value, atom.Text());
+    }
   }
 }
 

@@ -51,6 +51,7 @@ class AtomSaveLoadManager final : public SaveStage {
   void OnCreate() override { LoadAtomsFromResources(); }
   void LoadAtomsFromResources();
   void Restore(engine::AnyVariable& atom, const AtomAssetData& entry);
+  void KeepDateReal();
 
   // The text as its variable may take it; nothing when none of it may stand.
   std::optional<std::string> Obeying(const engine::AnyVariable& atom, const std::string& text) const;

@@ -23,6 +23,7 @@ class MapSaveLoadManager final : public RecordStage<Region, RegionSaveDTO> {
   std::vector<Region*> Targets() const override { return EnumerateRegions(); }
   RegionSaveDTO RecordOf(const Region& region) const override { return region.Save(); }
   bool Offer(Region& region, const RegionSaveDTO& record) const override { return region.Load(record, true); }
+  void HoldWithinRules(RegionSaveDTO& record, std::string_view place) const override;
 };
 
 }  // namespace game

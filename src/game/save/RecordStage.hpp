@@ -50,13 +50,18 @@ class RecordStage : public SaveStage {
     if (!FileExists()) {
       return Skip(fmt::format("No {} found at {}", wording.save, path.string()));
     }
-    const auto records = SaveIO::ReadEach<Record>(path, "records");
+    auto records = SaveIO::ReadEach<Record>(path, "records");
     if (!records || records->empty()) {
       return Skip(fmt::format("Save parsed but found no {}.", wording.records));
     }
     const std::vector<Target*> targets = Targets();
     if (targets.empty()) {
       return Skip(fmt::format("No {} found to apply loaded state.", wording.target));
+    }
+    for (std::size_t place = 0; place < records->size(); ++place) {
+      if (std::optional<Record>& record = (*records)[place]) {
+        HoldWithinRules(*record, fmt::format("{}: records[{}]", path.string(), place));
+      }
     }
     const auto applied = std::ranges::count_if(*records, [&](const std::optional<Record>& record) {
       return record && std::ranges::any_of(targets, [&](Target* target) { return Offer(*target, *record); });
@@ -77,6 +82,9 @@ class RecordStage : public SaveStage {
   virtual std::vector<Target*> Targets() const = 0;
   virtual Record RecordOf(const Target& target) const = 0;
   virtual bool Offer(Target& target, const Record& record) const = 0;
+
+  // Brings what a record holds within what the rules allow; `place` names the record in messages.
+  virtual void HoldWithinRules(Record& /*record*/, std::string_view /*place*/) const {}
 
   bool Skip(std::string_view reason) const {
     core::LogWarning("[{}] {}", wording.origin, reason);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <sstream>
 
 #include "core/Log.hpp"
@@ -62,6 +63,7 @@ bool RuntimeSaveLoadManager::LoadAll() {
     core::LogWarning("Save file not found at {}", path.string());
     return false;
   }
+  rebuilt.clear();
   const auto entries = SaveIO::ReadEach<SaveEntry>(path, "entries");
   if (!entries) {
     core::LogWarning("[RuntimeSaveLoadManager] Save file could not be parsed; skipping runtime load.");
@@ -99,10 +101,34 @@ void RuntimeSaveLoadManager::Rebuild(const SaveEntry& entry, std::size_t place) 
   try {
     std::istringstream reader(entry.data);
     saveable->OnLoad(reader);
+    rebuilt.push_back({&copy, place});
   } catch (const core::Error& failure) {
-    core::LogError("[RuntimeSaveLoadManager] {}, entry {}: {}", path.string(), place, failure.what());
+    Refuse(place, failure.what());
     copy.Destroy();
   }
+}
+
+void RuntimeSaveLoadManager::HoldLimits() {
+  int labs = 0;
+  std::map<const Laboratory*, int> routesOf;
+  for (const auto& [object, place] : rebuilt) {
+    if (!object) {
+      continue;  // Went with a laboratory taken down before it.
+    }
+    if (auto* lab = object->Get<Laboratory>(); lab != nullptr && ++labs > maxLabs.Value()) {
+      Refuse(place, fmt::format("A laboratory beyond the {} that the player may have", maxLabs.Value()));
+      lab->region->RemoveLaboratory(false);
+    } else if (auto* route = object->Get<Route>();
+               route != nullptr && ++routesOf[route->Lab()] > maxRoutesPerLab.Value()) {
+      Refuse(place, fmt::format("A route beyond the {} that a laboratory may have", maxRoutesPerLab.Value()));
+      route->Lab()->RemoveRoute(*route, false);
+    }
+  }
+  rebuilt.clear();
+}
+
+void RuntimeSaveLoadManager::Refuse(std::size_t place, std::string_view reason) const {
+  core::LogError("[RuntimeSaveLoadManager] {}, entry {}: {}", path.string(), place, reason);
 }
 
 }  // namespace game

@@ -32,8 +32,23 @@ class RuntimeSaveLoadManager final : public SaveStage {
   // An entry that cannot be rebuilt is logged and leaves nothing behind.
   bool LoadAll() override;
 
+  // Takes down what the last load built beyond the number of laboratories, and of routes for each, that the
+  // player may have. Those limits are known only once the upgrades are loaded, after this stage.
+  void HoldLimits();
+
  private:
+  // What an entry built, and the entry's place in the file, counted from 1.
+  struct Rebuilt {
+    Ref<Object> object;
+    std::size_t place;
+  };
+
   void Rebuild(const SaveEntry& entry, std::size_t place);
+  void Refuse(std::size_t place, std::string_view reason) const;
+
+  IntVariable& maxLabs = shared.maxLabs;
+  IntVariable& maxRoutesPerLab = shared.maxRoutesPerLab;
+  std::vector<Rebuilt> rebuilt;
 };
 
 }  // namespace game

@@ -57,7 +57,11 @@ void SaveLoadManager::LoadAll() {
     core::LogWarning("[SaveLoadManager] Going on without {}", file);
   }
   KeepUpgradesActing();
-  CountLaboratories();
+  const int counted = labCount.Value();
+  if (auto* built = dynamic_cast<RuntimeSaveLoadManager*>(runtimeManager.Get())) {
+    built->HoldLimits();
+  }
+  CountLaboratories(counted);
   core::LogInfo("GeneralSaveLoadManager: All subsystems have been loaded.");
 }
 
@@ -133,15 +137,14 @@ void SaveLoadManager::SaveGameInProgress() {
 }
 
 // Files from different saves, or a lost entry, must not leave the player counted for a laboratory that is
-// not there, and so unable to build one.
-void SaveLoadManager::CountLaboratories() {
+// not there, and so unable to build one. The price of the next one follows from the count, whatever the file
+// said of it.
+void SaveLoadManager::CountLaboratories(int counted) {
   const int standing = static_cast<int>(GameManager::GetAllLabs().size());
-  if (labCount.Value() != standing) {
-    core::LogWarning("[SaveLoadManager] The save counts {} laboratories but holds {}.", labCount.Value(),
-                     standing);
-    labCount.Set(0);
-    ChangeLabCount(shared, standing);
+  if (counted != standing) {
+    core::LogWarning("[SaveLoadManager] The save counts {} laboratories but holds {}.", counted, standing);
   }
+  ChangeLabCount(shared, standing - labCount.Value());
 }
 
 // A slot remembers on its own that it was bought, but the purchase acts through variables of the other file:

@@ -48,7 +48,8 @@ class SaveLoadManager final : public GameComponent {
 
   void SaveGameInProgress();
   void KeepUpgradesActing();
-  void CountLaboratories();
+  // `counted` is the number that the saved variables gave.
+  void CountLaboratories(int counted);
 
   // The files of the stages that did not go through.
   std::vector<std::string> RunStages(bool (SaveStage::*operation)());

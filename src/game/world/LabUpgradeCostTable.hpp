@@ -16,6 +16,9 @@ struct LabUpgradeCostTable {
   // None when a laboratory of that level cannot be upgraded.
   std::optional<float> CostAt(int level) const;
 
+  // How many upgrades a laboratory can have.
+  int Levels() const { return static_cast<int>(labUpgradeCosts.size()); }
+
   static void Fields(auto& self, auto field) { field("labUpgradeCosts", self.labUpgradeCosts); }
 };
 

@@ -1,5 +1,7 @@
 #include "game/world/Laboratory.hpp"
 
+#include <algorithm>
+
 #include "core/Math.hpp"
 #include "game/world/LabGroupRegistrar.hpp"
 #include "game/world/Prices.hpp"
@@ -79,7 +81,10 @@ void Laboratory::OnSave(std::ostream& writer) const {
 void Laboratory::OnLoad(std::istream& reader) {
   Region& home = RuntimeSaveableHelper::VacantRegionOf(RuntimeSaveableHelper::ReadHeader(reader));
   const auto entry = RuntimeSaveableHelper::Read(reader, LaboratoryEntry{baseProduction, bonusProduction});
-  baseProduction = entry.baseProduction;
+  // No more upgraded than the table of upgrade prices allows.
+  const float mostProduction =
+      startingProduction + productionPerUpgrade * static_cast<float>(home.upgradeLabCostTable.Levels());
+  baseProduction = std::clamp(entry.baseProduction, startingProduction, mostProduction);
   bonusProduction = entry.bonusProduction;
   upgradeLevel = core::FloorToInt((baseProduction - startingProduction) / productionPerUpgrade);
   Owner().SetParent(home.Owner());

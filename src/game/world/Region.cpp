@@ -141,6 +141,10 @@ void Region::AddLocaLab(LocalLaboratory& localLab) {
   localLab.region = this;
 }
 
+bool Region::IsListedAsSecured() const {
+  return IsListed(*this, securedRegions);
+}
+
 RegionSaveDTO Region::Save() const {
   return {SaveKey(),         RegionName(),   localDemand,    minPoliceSeverity,
           minCartelSeverity, policeSeverity, cartelSeverity, control};
@@ -157,7 +161,7 @@ bool Region::Load(const RegionSaveDTO& dto, bool updateUI) {
   cartelSeverity = WithinReason(dto.cartelSeverity);
   control = WithinReason(dto.control);
   // The record may be older than the lists, and would then freeze the region short of full control.
-  secured = IsListed(*this, securedRegions) && (IsControlled() || IsListed(*this, weakenedRegions));
+  secured = IsListedAsSecured() && (IsControlled() || IsListed(*this, weakenedRegions));
   loadedData = true;
   if (updateUI) {
     RefreshDisplay();

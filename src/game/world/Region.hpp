@@ -53,6 +53,8 @@ class Region final : public TickBehavior {
 
   bool IsControlled() const { return control >= 1; }
   bool IsSecured() const { return secured; }
+  // Listed among the secured regions, which a loaded game knows before the region's own record is read.
+  bool IsListedAsSecured() const;
   bool IsVacant() const { return !regionLab && !regionLocalLab; }
   bool OverSupply() const { return oversupply; }
   float LocalProduction() const { return regionLab ? regionLab->TotalProduction() : 0; }

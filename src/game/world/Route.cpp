@@ -1,5 +1,6 @@
 #include "game/world/Route.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "core/Error.hpp"
@@ -28,10 +29,15 @@ NodePath PathNamed(const std::vector<std::string>& names) {
   return path;
 }
 
+bool IsAtSea(const Node& node) {
+  return node.type == Node::NodeType::MARITIME;
+}
+
 // A saved path must be one that the player could have drawn from that laboratory: it starts in the
 // laboratory's region, steps only along links of the graph, never comes back to a region and ends in another
 // one. A sea may come twice, since the route builder crosses by the nearest sea of each coast, and two legs
-// can share one.
+// can share one; but a crossing is one sea or two different ones, so a path is never longer than the builder
+// makes it.
 void CheckSavedPath(const Region& origin, const NodePath& path) {
   const std::string_view from = origin.RegionName();
   if (Hops(path) < 1) {
@@ -45,8 +51,15 @@ void CheckSavedPath(const Region& origin, const NodePath& path) {
   }
   std::unordered_set<const Node*> passed;
   for (std::size_t step = 0; step < path.size(); ++step) {
-    if (path[step]->type != Node::NodeType::MARITIME && !passed.insert(path[step]).second) {
+    if (!IsAtSea(*path[step]) && !passed.insert(path[step]).second) {
       throw core::Error("The route from '{}' comes to '{}' twice", from, path[step]->Owner().name);
+    }
+    if (step > 1 && IsAtSea(*path[step - 2]) && IsAtSea(*path[step - 1]) && IsAtSea(*path[step])) {
+      throw core::Error("The route from '{}' crosses more than two seas at '{}'", from,
+                        path[step]->Owner().name);
+    }
+    if (step > 0 && path[step - 1] == path[step]) {
+      throw core::Error("The route from '{}' stays at '{}'", from, path[step]->Owner().name);
     }
     if (step > 0 && !path[step - 1]->LeadsTo(*path[step])) {
       throw core::Error("The route from '{}' has no link from '{}' to '{}'", from,
@@ -132,6 +145,11 @@ void Route::OnLoad(std::istream& reader) {
     throw core::Error("The route from '{}' has no laboratory", origin.RegionName());
   }
   CheckSavedPath(origin, path);
+  const auto same = [&path](const Route* route) { return route != nullptr && route->NodeList() == path; };
+  if (std::ranges::any_of(origin.regionLab->Routes(), same)) {
+    throw core::Error("The route from '{}' to '{}' is there already", origin.RegionName(),
+                      path.back()->Owner().name);
+  }
   Owner().SetParent(origin.regionLab->Owner());
   Init(std::move(path));
   origin.regionLab->AddRoute(*this);

@@ -10,6 +10,7 @@
 #include "game/save/AtomSaveLoadManager.hpp"
 #include "game/save/SaveLoadManager.hpp"
 #include "game/world/GameManager.hpp"
+#include "game/world/Laboratory.hpp"
 #include "support/LogRecorder.hpp"
 #include "support/TestGame.hpp"
 
@@ -68,6 +69,13 @@ class SaveTest : public testing::Test, public tests::TestGame {
       figures.insert(figures.end(), {region->control, region->policeSeverity, region->cartelSeverity});
     }
     return figures;
+  }
+
+  // Gives a variable of the atoms file another value text.
+  static void SetSaved(std::string& atoms, std::string_view atom, std::string_view value) {
+    const std::regex entry(
+        fmt::format(R"re(("atomName": "{}",\s*"typeName": "\w+",\s*"value": )"[^"]*")re", atom));
+    atoms = std::regex_replace(atoms, entry, fmt::format("$01\"{}\"", value));
   }
 
   tests::LogRecorder log;
@@ -309,6 +317,65 @@ TEST_F(SaveTest, WhatWasOpenWhenTheGameWasLeftOpensAgain) {
   Tap("Continue");
   Wait(1);
   EXPECT_FALSE(Shared().eventOpen.Value());
+}
+
+TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
+  PlayARichGame();
+  auto files = Save();
+  const std::pair<std::string_view, std::string_view> edits[] = {
+      {"labCost", "-1e9"},          {"routeBaseCost", "-1e9"}, {"routeCostPerNode", "-5"},
+      {"affinityMobster", "-1e10"}, {"loyalty", "5"},          {"sharedAbilityCooldown", "2147483647"},
+      {"playTime", "1e10"},         {"maxRoutesPerLab", "2"},  {"currentMonth", "2"},
+      {"currentYear", "1980"},      {"currentDay", "31"},
+  };
+  for (const auto& [atom, value] : edits) {
+    SetSaved(files["atoms_save.json"], atom, value);
+  }
+  const std::regex amazonia(
+      R"re(("key": "Amazonia",[^}]*"localDemand": )[^,]*(,[^}]*"policeSeverity": )[^,]*)re");
+  files["regions_save.json"] = std::regex_replace(files["regions_save.json"], amazonia, "$011e10$02-7");
+  files["runtime_save.json"] = R"({"entries": [
+      {"data": "PrefabType:Laboratory\nRegionId:Central Africa\n99\n0\n"},
+      {"data": "PrefabType:Laboratory\nRegionId:Andes\n0.5\n0\n"},
+      {"data": "PrefabType:Laboratory\nRegionId:Urals\n0.5\n0\n"},
+      {"data": "PrefabType:LocalLaboratory\nRegionId:Siberia\n"},
+      {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nEast Africa\n"},
+      {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nEast Africa\n"},
+      {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nWest Africa\nSouth Atlantic\nIndian Ocean\nSouth Atlantic\nIndian Ocean\nEast Africa\n"},
+      {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nWest Africa\nSouth Atlantic\nIndian Ocean\nEast Africa\n"},
+      {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nSouthern Africa\n"},
+      {"data": "PrefabType:Route\nRegionId:Andes\nAndes\nAmazonia\n"}]})";
+  ContinueFrom(files);
+
+  EXPECT_EQ(Shared().labCost.Value(), 3 * Shared().labCost.Initial());
+  EXPECT_EQ(Shared().routeBaseCost.Value(), 0);
+  EXPECT_EQ(Shared().routeCostPerNode.Value(), 0);
+  EXPECT_EQ(Shared().affinityMobster.Value(), -99);
+  EXPECT_EQ(Shared().loyalty.Value(), 1);
+  EXPECT_EQ(Shared().sharedAbilityCooldown.Value(), 60);
+  EXPECT_LT(Shared().playTime.Value(), 1e8F);
+  EXPECT_EQ(Shared().currentDay.Value(), 29);
+  EXPECT_EQ(Named("Amazonia").localDemand, 5);
+  EXPECT_EQ(Named("Amazonia").policeSeverity, 0);
+  EXPECT_THAT(log.warnings,
+              Contains(HasSubstr("atoms_save.json: the saved currentDay 31 is no day of 2/1980")));
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("regions_save.json: records[")));
+
+  const Laboratory& lab = *Named("Central Africa").regionLab;
+  EXPECT_EQ(lab.upgradeLevel, 9);
+  EXPECT_EQ(lab.baseProduction, 5);
+  EXPECT_EQ(lab.RouteCount(), 2);
+  EXPECT_EQ(GameManager::GetAllLabs().size(), 2);
+  EXPECT_EQ(Named("Siberia").regionLocalLab, nullptr);
+  EXPECT_EQ(Shared().routeCount.Value(), 3);
+  std::vector<int> refused;
+  for (const std::string& error : log.errors) {
+    std::smatch entry;
+    if (std::regex_search(error, entry, std::regex(R"(runtime_save\.json, entry (\d+))"))) {
+      refused.push_back(std::stoi(entry[1]));
+    }
+  }
+  EXPECT_THAT(refused, testing::UnorderedElementsAre(3, 4, 6, 7, 9));
 }
 
 TEST_F(SaveTest, ASecuredRegionThatAnEventSetBackStaysSecured) {

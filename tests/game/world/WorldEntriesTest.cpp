@@ -32,6 +32,7 @@ TEST_F(WorldEntriesTest, WhatIsRebuiltWorksAndWritesTheSameEntry) {
   const std::string local = "PrefabType:LocalLaboratory\nRegionId:Siberia\n";
   const std::string route = "PrefabType:Route\nRegionId:Andes\nAndes\nSouth Pacific\nAustralasia\n";
   EXPECT_EQ(EntryOf(Rebuild<Laboratory>(lab)), lab);
+  shared.securedRegions.Set("Siberia;");  // Only a secured region has a local laboratory.
   EXPECT_EQ(EntryOf(Rebuild<LocalLaboratory>(local)), local);
   EXPECT_EQ(EntryOf(Rebuild<Route>(route + "Atlantis\n")), route);
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/ui/Control.hpp"
+#include "game/state/Ranges.hpp"
 #include "game/world/TickBehavior.hpp"
 
 namespace game {
@@ -48,7 +49,7 @@ class ChairmanAbility : public TickBehavior {
   IntVariable& sharedAbilityCooldown = shared.sharedAbilityCooldown;
   IntVariable& lastAbilityCooldown = shared.lastAbilityCooldown;
 
-  int abilityCooldown = 60;
+  int abilityCooldown = abilityCooldownDays;
   engine::Button& abilityButton;
   Object& cooldownGraphic;
 };
