@@ -34,14 +34,14 @@ bool TakesInName(char32_t character, const std::function<bool(char32_t)>& drawab
   return MayStandInName(character) && drawable(character);
 }
 
-std::string KeptName(std::string_view name) {
+std::string KeptName(std::string_view name, const std::function<bool(char32_t)>& drawable) {
   const std::string valid = core::ValidUtf8(name);
   std::u32string kept;
   for (const char32_t character : core::CodePoints(valid)) {
     if (kept.size() == chairmanNameLimit) {
       break;
     }
-    if (MayStandInName(character)) {
+    if (TakesInName(character, drawable)) {
       kept.push_back(character);
     }
   }

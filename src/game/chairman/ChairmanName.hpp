@@ -17,7 +17,7 @@ bool MayStandInName(char32_t character);
 // Whether the name field takes the character as it is typed: it must also be one that the game can draw.
 bool TakesInName(char32_t character, const std::function<bool(char32_t)>& drawable);
 
-// What is kept of a name from elsewhere: the characters that may stand in it, up to the limit.
-std::string KeptName(std::string_view name);
+// What is kept of a name from elsewhere: the characters that the name field would take, up to the limit.
+std::string KeptName(std::string_view name, const std::function<bool(char32_t)>& drawable);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/Log.hpp"
 #include "game/chairman/ChairmanName.hpp"
 #include "game/state/Ranges.hpp"
+#include "game/ui/creation/NameFonts.hpp"
 #include "game/world/SavedNumber.hpp"
 
 namespace game {
@@ -49,7 +50,7 @@ const SavedType* FindSavedType(std::string_view name) {
 // Texts that the player typed, which must still obey the rule of the field that took them.
 struct TypedText {
   StringVariable Shared::*variable;
-  std::string (*kept)(std::string_view text);
+  std::string (*kept)(std::string_view text, const std::function<bool(char32_t)>& drawable);
 };
 
 constexpr std::array typedTexts{TypedText{&Shared::patronName, KeptName}};
@@ -187,7 +188,9 @@ std::optional<std::string> AtomSaveLoadManager::Obeying(const engine::AnyVariabl
   if (typed == typedTexts.end()) {
     return text;
   }
-  std::string kept = typed->kept(text);
+  std::string kept = typed->kept(text, [this](char32_t character) {
+    return EveryFontDraws(Service<engine::Resources>(), Service<engine::FontMetrics>(), character);
+  });
   if (kept == text) {
     return kept;
   }

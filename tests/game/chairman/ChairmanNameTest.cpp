@@ -16,9 +16,12 @@ TEST(ChairmanName, KeepsWhatMayStandInANameUpToTheLimit) {
       {std::string(100000, 'x'), std::string(15, 'x')},
       {"\u202E\u0007", ""},
       {"Ana\xFF", "Ana\uFFFD"},
+      {"Bob \U0001F600", "Bob "},
   };
+  // As if the fonts drew everything short of the pictographs.
+  const auto drawable = [](char32_t character) { return character < 0x1F000; };
   for (const auto& [saved, kept] : cases) {
-    EXPECT_EQ(KeptName(saved), kept) << saved.substr(0, 20);
+    EXPECT_EQ(KeptName(saved, drawable), kept) << saved.substr(0, 20);
   }
 }
 

@@ -235,6 +235,9 @@ TEST_F(SaveTest, ASavedNameKeepsOnlyWhatTheNameFieldWouldHaveTaken) {
       {std::string(100000, 'A'), std::string(15, 'A')},
       {"\u202EsutsuguA", "sutsuguA"},
       {"\u202E\u0085", Shared().patronName.Initial()},
+      {"Bob \U0001F600\U0001F4A9", "Bob "},
+      {"\u0401\u0402\u0403\u0404\u0405\u0406\u0407\u0408", "\u0401"},
+      {"\u0402\u0403", Shared().patronName.Initial()},
   };
   for (const auto& [saved, kept] : cases) {
     auto files = good;

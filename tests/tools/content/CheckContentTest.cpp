@@ -96,6 +96,11 @@ TEST_F(DamagedContent, IsReportedWithFileAndReason) {
        fmt::format(R"(Upgrades/Stray/b.json: effects\[1\]\.parameter is {})", upgradeParameter)},
       {"Tuning/passive_effects.json", fmt::format(R"({{"indexedEffects": [{{"effect": {}}}]}})", effect),
        fmt::format(R"(passive_effects.json: indexedEffects\[0\]\.effect is {})", effect)},
+      {"Events/h.json", R"({"minSeverity": 5})", "Events/h.json: minSeverity is 5, outside 0 to 1"},
+      {"Events/i.json", R"({"minSeverity": -5})", "Events/i.json: minSeverity is -5"},
+      {"Upgrades/Stray/c.json", R"({"cost": -100000})", "Upgrades/Stray/c.json: cost is -100000"},
+      {"ChainedEvents/d.json", R"({"chainedEvents": [{"poolChance": -1}]})",
+       R"(ChainedEvents/d.json: chainedEvents\[0\]\.poolChance is -1)"},
   };
   for (const Damage& damage : cases) {
     if (!damage.text.empty()) {

@@ -86,7 +86,7 @@ void CheckContent(const core::Path& assets, const core::Path& sources) {
     // The records after an invalid one are not loaded, and reports about them would bury the cause.
     return;
   }
-  CheckNames(resources);
+  CheckValues(resources);
   CheckEvents(assets);
   CheckTraits();
   CheckUpgradeKeys(resources);

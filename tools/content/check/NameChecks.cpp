@@ -1,5 +1,6 @@
 #include "content/check/NameChecks.hpp"
 
+#include "content/check/ValueRanges.hpp"
 #include "core/Log.hpp"
 #include "game/content/DatedChairmanEvent.hpp"
 #include "game/content/EventLibrary.hpp"
@@ -11,8 +12,11 @@
 namespace tools {
 namespace {
 
-void LogUnnamed(const std::string& file, const auto& record) {
+void LogFaultyValues(const std::string& file, const auto& record) {
   for (const std::string& fault : game::UnnamedValues(record)) {
+    core::LogError("{}: {}", file, fault);
+  }
+  for (const std::string& fault : ValuesOutOfRange(record)) {
     core::LogError("{}: {}", file, fault);
   }
 }
@@ -20,13 +24,13 @@ void LogUnnamed(const std::string& file, const auto& record) {
 template <class Record>
 void CheckFolder(const engine::Resources& resources, std::string_view folder) {
   for (const Record& record : game::LoadRecords<Record>(resources, folder)) {
-    LogUnnamed(record.textAssetPath, record);
+    LogFaultyValues(record.textAssetPath, record);
   }
 }
 
 }  // namespace
 
-void CheckNames(const engine::Resources& resources) {
+void CheckValues(const engine::Resources& resources) {
   using game::EventLibrary;
   CheckFolder<game::ChairmanEvent>(resources, EventLibrary::eventDataPath);
   CheckFolder<game::ChairmanChainEvent>(resources, EventLibrary::chainEventDataPath);
@@ -34,8 +38,8 @@ void CheckNames(const engine::Resources& resources) {
   CheckFolder<game::ChairmanTrait>(resources, game::TraitLibrary::traitDataPath);
   CheckFolder<game::Upgrade>(resources, "Upgrades");
   const engine::TextAsset passiveEffects = resources.LoadText(game::PassiveEffectLibrary::dataPath);
-  LogUnnamed(passiveEffects.source,
-             core::FromJson<game::PassiveEffectLibrary>(passiveEffects.text, passiveEffects.source));
+  LogFaultyValues(passiveEffects.source,
+                  core::FromJson<game::PassiveEffectLibrary>(passiveEffects.text, passiveEffects.source));
 }
 
 }  // namespace tools

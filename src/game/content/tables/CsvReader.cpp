@@ -95,8 +95,11 @@ CsvCell CsvRow::Cell(std::size_t column) const {
 }
 
 bool CsvRow::IsBlank() const {
+  // A lone pair of quotes is how a table of one column writes an empty record; quotes around every blank cell
+  // are only how some writers write an empty row.
+  const bool lone = cells.size() == 1;
   return std::ranges::all_of(
-      cells, [](const CsvCell& cell) { return !cell.quoted && core::Trim(cell.text).empty(); });
+      cells, [lone](const CsvCell& cell) { return !(lone && cell.quoted) && core::Trim(cell.text).empty(); });
 }
 
 void CsvRow::RequireColumns(std::size_t count) const {

@@ -16,7 +16,8 @@ struct CsvCell {
 };
 
 // One row of a table. An empty line has no cells, and a cell beyond the end of a row reads as empty. A row
-// whose cells are all unquoted blanks is blank, and makes no record.
+// whose cells are all blanks, in quotes or not, is blank, and makes no record; but a lone cell in quotes is
+// an empty record.
 struct CsvRow {
   std::string place;
   std::vector<CsvCell> cells;

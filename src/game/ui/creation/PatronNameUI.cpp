@@ -2,22 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "core/Strings.hpp"
-#include "engine/services/FontMetrics.hpp"
-#include "game/ui/theme/Type.hpp"
+#include "game/ui/creation/NameFonts.hpp"
 
 namespace game {
-namespace {
-
-bool EveryFontDraws(engine::Resources& resources, engine::FontMetrics& fonts, char32_t character) {
-  return std::ranges::all_of(type::bundledFonts, [&](std::string_view font) {
-    return fonts.Draws(resources.LoadFont(std::string("Fonts/").append(font)), character);
-  });
-}
-
-}  // namespace
 
 PatronNameUI::PatronNameUI(Object& owner, const View& view) : GameComponent(owner), view(view) {
   view.input.accepts = [&resources = Service<engine::Resources>(),

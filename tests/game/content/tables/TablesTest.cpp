@@ -145,7 +145,8 @@ TEST_F(Tables, KeepBlanksAroundTextsAndMakeNothingOfBlankRows) {
   ChairmanTraitCSVHandler::WriteTraitsToCSV({trait}, table);
   EXPECT_EQ(ChairmanTraitCSVHandler::ReadTraitsFromCSV(table).at(0).title, " Spaced ");
 
-  const auto events = ChairmanEventCSVHandler::ReadEventsFromCSV(Holding("Title\nA\n\n   \n;; ;\n\"\"\nB\n"));
+  const auto events = ChairmanEventCSVHandler::ReadEventsFromCSV(
+      Holding("Title\nA\n\n   \n;; ;\n\"\"\n\"\";\" \";\"\"\nB\n"));
   std::vector<std::string> titles;
   std::ranges::transform(events, std::back_inserter(titles), &ChairmanEvent::event_title);
   EXPECT_THAT(titles, ElementsAre("A", "", "B"));
