@@ -39,8 +39,8 @@ inline constexpr Range severityRange = share;
 // than a whole game gives.
 inline constexpr Range tokenRange{.least = -99, .most = 9999};
 
-// Seconds of play, up to the end screen's widest figure of 9999 hours and 59 minutes.
-inline constexpr Range playTimeRange{.least = 0, .most = (9999 * 60 + 59) * 60.0F};
+// Seconds of play, up to the widest figure that the end screen has room for, 99 hours and 59 minutes.
+inline constexpr Range playTimeRange{.least = 0, .most = (99 * 60 + 59) * 60.0F};
 
 struct VariableRange {
   std::variant<FloatVariable Shared::*, IntVariable Shared::*> variable;

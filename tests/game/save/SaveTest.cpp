@@ -9,6 +9,7 @@
 #include "game/events/PassiveEffect.hpp"
 #include "game/save/AtomSaveLoadManager.hpp"
 #include "game/save/SaveLoadManager.hpp"
+#include "game/state/Ranges.hpp"
 #include "game/world/GameManager.hpp"
 #include "game/world/Laboratory.hpp"
 #include "support/LogRecorder.hpp"
@@ -356,7 +357,7 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
   EXPECT_EQ(Shared().affinityMobster.Value(), -99);
   EXPECT_EQ(Shared().loyalty.Value(), 1);
   EXPECT_EQ(Shared().sharedAbilityCooldown.Value(), 60);
-  EXPECT_LT(Shared().playTime.Value(), 1e8F);
+  EXPECT_EQ(Shared().playTime.Value(), playTimeRange.most);
   EXPECT_EQ(Shared().currentDay.Value(), 29);
   EXPECT_EQ(Named("Amazonia").localDemand, 5);
   EXPECT_EQ(Named("Amazonia").policeSeverity, 0);
