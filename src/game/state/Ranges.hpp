@@ -30,6 +30,11 @@ inline constexpr int mostRoutesPerLab = 5;
 // Days that any ability rests once it is used.
 inline constexpr int abilityCooldownDays = 60;
 
+// A laboratory's own production, from where it starts: the upgrades take it to 5, and events add half a unit
+// now and then. What passing effects add to it or take from it lies apart.
+inline constexpr Range labProductionRange{.least = 0.5F, .most = 10};
+inline constexpr Range bonusProductionRange{.least = -10, .most = 10};
+
 // A region's demand, and its control and severities.
 inline constexpr Range demandRange{.least = 0.5F, .most = 5};
 inline constexpr Range controlRange = share;

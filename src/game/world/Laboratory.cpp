@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Math.hpp"
+#include "game/state/Ranges.hpp"
 #include "game/world/LabGroupRegistrar.hpp"
 #include "game/world/Prices.hpp"
 #include "game/world/Region.hpp"
@@ -10,6 +11,8 @@
 
 namespace game {
 namespace {
+
+static_assert(labProductionRange.least == Laboratory::startingProduction);
 
 // After the header.
 struct LaboratoryEntry {
@@ -81,12 +84,11 @@ void Laboratory::OnSave(std::ostream& writer) const {
 void Laboratory::OnLoad(std::istream& reader) {
   Region& home = RuntimeSaveableHelper::VacantRegionOf(RuntimeSaveableHelper::ReadHeader(reader));
   const auto entry = RuntimeSaveableHelper::Read(reader, LaboratoryEntry{baseProduction, bonusProduction});
-  // No more upgraded than the table of upgrade prices allows.
-  const float mostProduction =
-      startingProduction + productionPerUpgrade * static_cast<float>(home.upgradeLabCostTable.Levels());
-  baseProduction = std::clamp(entry.baseProduction, startingProduction, mostProduction);
-  bonusProduction = entry.bonusProduction;
-  upgradeLevel = core::FloorToInt((baseProduction - startingProduction) / productionPerUpgrade);
+  baseProduction = labProductionRange.Hold(entry.baseProduction);
+  bonusProduction = bonusProductionRange.Hold(entry.bonusProduction);
+  // Past the last level there is no upgrade to price, however much events have added.
+  upgradeLevel = std::min(core::FloorToInt((baseProduction - startingProduction) / productionPerUpgrade),
+                          home.upgradeLabCostTable.Levels());
   Owner().SetParent(home.Owner());
   home.AddLaboratory(*this);
   // A game is taken up paused, and until its next day its regions show what the last one delivered.

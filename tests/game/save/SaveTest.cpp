@@ -367,7 +367,7 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
 
   const Laboratory& lab = *Named("Central Africa").regionLab;
   EXPECT_EQ(lab.upgradeLevel, 9);
-  EXPECT_EQ(lab.baseProduction, 5);
+  EXPECT_EQ(lab.baseProduction, labProductionRange.most);
   EXPECT_EQ(lab.RouteCount(), 2);
   EXPECT_EQ(GameManager::GetAllLabs().size(), 2);
   EXPECT_EQ(Named("Siberia").regionLocalLab, nullptr);

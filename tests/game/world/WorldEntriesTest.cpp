@@ -45,6 +45,7 @@ TEST_F(WorldEntriesTest, WhatIsRebuiltWorksAndWritesTheSameEntry) {
 // A continued game starts paused, and its regions must not read as abandoned until its first day.
 TEST_F(WorldEntriesTest, ARebuiltWorldShowsWhatItDeliversBeforeItsFirstDay) {
   Rebuild<Laboratory>("PrefabType:Laboratory\nRegionId:Andes\n1.5\n-0.25\n");
+  shared.securedRegions.Set("Siberia;");
   Rebuild<LocalLaboratory>("PrefabType:LocalLaboratory\nRegionId:Siberia\n");
   Rebuild<Route>("PrefabType:Route\nRegionId:Andes\nAndes\nSouth Pacific\nAustralasia\n");
   const struct {
