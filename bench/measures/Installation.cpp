@@ -1,4 +1,5 @@
 #include "measures/Measures.hpp"
+#include "rig/Pairs.hpp"
 #include "rig/Process.hpp"
 #include "rig/Timing.hpp"
 
@@ -14,17 +15,18 @@ double MillisecondsToFirstFrame(const auto& start) {
 
 }  // namespace
 
+// Each start of the game comes right after one of the bare window, until the median of their ratios is
+// settled.
 void MeasureStart(const Run& run) {
-  constexpr int starts = 25;
+  constexpr std::size_t fewest = 25;
+  constexpr std::size_t most = 300;
   const core::TemporaryFolder data;
-  Best bare;
-  Best game;
-  for (int start = 0; start < starts; ++start) {
-    bare.Offer(MillisecondsToFirstFrame(StartBareWindow));
-    game.Offer(MillisecondsToFirstFrame([&] { return StartGame(run.prefix, data.Location()); }));
+  Pairs starts;
+  while (starts.Count() < fewest || (starts.Count() < most && !starts.Settled())) {
+    const double bare = MillisecondsToFirstFrame(StartBareWindow);
+    starts.Add(MillisecondsToFirstFrame([&] { return StartGame(run.prefix, data.Location()); }), bare);
   }
-  run.table.AtMostTimes(1.8, "Start to a drawn menu / bare window",
-                        {game.milliseconds, bare.milliseconds, "ms"});
+  run.table.AtMostTimes(1.8, "Start to a drawn menu / bare window", starts, "ms");
 }
 
 void MeasureInstalledSize(const Run& run) {

@@ -5,8 +5,8 @@
 #include "game/scenes/WorldBuilder.hpp"
 #include "game/world/GameManager.hpp"
 #include "measures/Measures.hpp"
+#include "rig/Pairs.hpp"
 #include "rig/Situations.hpp"
-#include "rig/Timing.hpp"
 
 namespace bench {
 namespace {
@@ -48,33 +48,36 @@ void Tick(benchmark::State& state) {
   }
 }
 
-// Keeps the best processor time for each number of worlds.
+// Keeps the processor time of the last run for each number of worlds.
 struct TickReporter final : benchmark::BenchmarkReporter {
   bool ReportContext(const Context& /*context*/) override { return true; }
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      byWorlds[run.run_name.args].Offer(run.GetAdjustedCPUTime());
+      byWorlds[run.run_name.args] = run.GetAdjustedCPUTime();
     }
   }
 
-  double Microseconds(const std::string& worlds) const { return byWorlds.at(worlds).milliseconds * 1000; }
+  double Microseconds(const std::string& worlds) const { return byWorlds.at(worlds) * 1000; }
 
-  std::map<std::string, Best> byWorlds;
+  std::map<std::string, double> byWorlds;
 };
 
 BENCHMARK(Tick)->Arg(1)->Arg(10)->Iterations(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// Each round ticks one world and then ten, until the median of their ratios is settled.
 void MeasureTicks(const Run& run) {
-  constexpr int rounds = 15;
+  constexpr std::size_t fewest = 15;
+  constexpr std::size_t most = 60;
   TickReporter times;
-  for (int round = 0; round < rounds; ++round) {
+  Pairs rounds;
+  while (rounds.Count() < fewest || (rounds.Count() < most && !rounds.Settled())) {
     benchmark::RunSpecifiedBenchmarks(&times);
+    rounds.Add(times.Microseconds("10"), times.Microseconds("1"));
   }
-  run.table.AtMostTimes(12, "A tick of ten worlds / of one",
-                        {times.Microseconds("10"), times.Microseconds("1"), "µs"});
+  run.table.AtMostTimes(12, "A tick of ten worlds / of one", rounds, "µs");
 }
 
 }  // namespace bench

@@ -9,7 +9,7 @@ namespace bench {
 namespace {
 
 void PrintRow(const auto&... cells) {
-  fmt::print("| {:<52} | {:>13} | {:>13} | {:>11} | {:<15} | {:<6} |\n", cells...);
+  fmt::print("| {:<52} | {:>13} | {:>13} | {:>14} | {:<15} | {:<6} |\n", cells...);
   std::fflush(stdout);
 }
 
@@ -28,6 +28,13 @@ Table::Table() {
 void Table::AtMostTimes(double times, std::string_view measure, const Comparison& found) {
   const double ratio = found.figure / found.baseline;
   Add(measure, found, {Amount(ratio, "x"), fmt::format("at most {} x", times), ratio <= times});
+}
+
+void Table::AtMostTimes(double times, std::string_view measure, const Pairs& pairs, std::string_view unit) {
+  const double ratio = pairs.MedianRatio();
+  Add(measure, {pairs.MedianFigure(), pairs.MedianBaseline(), unit},
+      {fmt::format("{} ± {:.2f}", Amount(ratio, "x"), pairs.Spread()), fmt::format("at most {} x", times),
+       ratio <= times});
 }
 
 void Table::AtLeastTimesFaster(double times, std::string_view measure, const Comparison& found) {

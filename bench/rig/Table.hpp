@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "rig/Pairs.hpp"
+
 namespace bench {
 
 // A figure and the baseline from the same run that it is judged against.
@@ -18,6 +20,9 @@ class Table {
   Table();
 
   void AtMostTimes(double times, std::string_view measure, const Comparison& found);
+
+  // By the median of the pairs' ratios, with their spread beside it.
+  void AtMostTimes(double times, std::string_view measure, const Pairs& pairs, std::string_view unit);
   void AtLeastTimesFaster(double times, std::string_view measure, const Comparison& found);
   void AtMostAbove(double margin, std::string_view measure, const Comparison& found);
   void AtMost(double limit, std::string_view measure, double figure, std::string_view unit);
