@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/chairman/Character.hpp"
+#include "game/ui/patron_panel/CharacterSlot.hpp"
 #include "support/TestScene.hpp"
 
 namespace game {
