@@ -1,5 +1,7 @@
 #include "game/scenes/map/MapMarks.hpp"
 
+#include <memory>
+
 #include "game/ui/map/MapMark.hpp"
 #include "game/ui/map/PresenceParticleSpawner.hpp"
 #include "game/ui/map/RegionMarkerUI.hpp"
@@ -54,12 +56,17 @@ UIPathRibbonTiled& AddRibbonBand(Ui connection, engine::Picture tile, WorldWrap 
   return band;
 }
 
-Object& AddRoutePlane(Ui planes, Object& start, Object& end, WorldWrap wrap) {
+// The seconds between two take-offs from one laboratory, in which the first plane clears its disc.
+constexpr float takeOffSpacing = 2.5F;
+
+Object& AddRoutePlane(Ui planes, Object& start, Object& end, WorldWrap wrap,
+                      const std::shared_ptr<Runways>& runways) {
   return planes->Instantiate([&](Ui parent) -> Object& {
     auto& spawner = parent.Group("Flights").Add<UIPathPlaneSpawner>();
     spawner.start = &start;
     spawner.end = &end;
     spawner.wrap = wrap;
+    spawner.runways = runways;
     spawner.planeTexture = parent.LoadPicture("World/plane");
     spawner.iconSize = {74, 74};
     spawner.sizeRange = {1, 1.25F};
@@ -109,8 +116,9 @@ void BuildRibbons(Ui parent, Ui planes, const World& world, const MapLayout& lay
   const engine::Picture tile = parent.LoadPicture("World/ribbon");
   const WorldWrap wrap{.width = layout.rect.Width()};
   parent.Add<RibbonBands>();
-  const auto addPlane = [planes, wrap](Object& start, Object& end) -> Object& {
-    return AddRoutePlane(planes, start, end, wrap);
+  const auto runways = std::make_shared<Runways>(takeOffSpacing);
+  const auto addPlane = [planes, wrap, runways](Object& start, Object& end) -> Object& {
+    return AddRoutePlane(planes, start, end, wrap, runways);
   };
   for (Node* origin : world.nodes) {
     for (Node* dest : origin->connections) {

@@ -95,10 +95,11 @@ WorldMap BuildWorldMap(const GameplayLayers& layers, const World& world) {
   }
 
   const Ui marks = drawn.marks;
-  // A plane flies over the badges, so that a flight shows from the moment it leaves its laboratory.
+  // A plane flies under the badges, so that none ever hides a laboratory: it comes out from under its disc.
   const Ui ribbons = marks.Group("Ribbons");
+  const Ui planes = marks.Group("Planes");
   BuildMarkers(marks.Group("Markers"), world, *layout);
-  BuildRibbons(ribbons, marks.Group("Planes"), world, *layout);
+  BuildRibbons(ribbons, planes, world, *layout);
   BuildParticles(marks.Group("Particles"), world);
   return drawn;
 }

@@ -232,18 +232,47 @@ TEST(PlaneTest, AFlightAcrossThePacificLeavesByOneEdgeAndComesInByTheOther) {
   EXPECT_TRUE(eastOfTheEnd);
 }
 
-TEST(PlaneTest, APlaneSetsOffAtFullSizeOverTheLaboratoryBadges) {
+// A plane flies under the badges, so that it never hides a laboratory, and grows with the zoom as they do.
+TEST(PlaneTest, APlaneSetsOffAtFullSizeUnderTheLaboratoryBadges) {
   MapGame game;
   MapGame::AddRoute("Urals", "Siberia");
   game.Frame();
   const engine::Object& plane = *game.Map().Find("Plane");
   EXPECT_NEAR(plane.Size().x * plane.scale.x, 74, 0.5);
+  game.Shared().gameScale.Set(4);
+  MapGame::AddRoute("Andes", "Amazonia");
+  game.Frame();
+  const auto spawners = game.Map().GetAllBelow<game::UIPathPlaneSpawner>();
+  const auto andes = std::ranges::find(spawners, &MapGame::RegionNamed("Andes").node.visualAnchor,
+                                       [](const auto* spawner) { return spawner->start.Get(); });
+  ASSERT_NE(andes, spawners.end());
+  const engine::Object& zoomed = *(*andes)->Owner().Children().front();
+  EXPECT_NEAR(zoomed.scale.x, game::MarkScaleAt(game.Shared().gameScale.Value()), 0.001);
+  EXPECT_LT(zoomed.scale.x, 1);
 
   const auto& marks = game.Map().Find("Marks")->Children();
   const auto place = [&](std::string_view name) {
     return std::ranges::find(marks, name, [](const auto& child) { return child->name; }) - marks.begin();
   };
-  EXPECT_GT(place("Planes"), place("Markers"));
+  EXPECT_LT(place("Planes"), place("Markers"));
+}
+
+// The planes of one laboratory leave one after the other, those of another at once.
+TEST(PlaneTest, TwoPlanesOfOneLaboratoryNeverTakeOffTogether) {
+  MapGame game;
+  MapGame::AddRoute("Urals", "Siberia");
+  MapGame::AddRoute("Urals", "Central Asia");
+  MapGame::AddRoute("Andes", "Amazonia");
+  game.Frame();
+  const auto flying = [&] {
+    return std::ranges::count_if(game.Map().GetAllBelow<game::UIPathPlaneSpawner>(),
+                                 [](const auto* spawner) { return !spawner->Owner().Children().empty(); });
+  };
+  EXPECT_EQ(flying(), 2);
+  game.Wait(1);
+  EXPECT_EQ(flying(), 2);
+  game.Wait(2);
+  EXPECT_EQ(flying(), 3);
 }
 
 TEST(PlaneTest, ARefreshReplacesTheFlightWithOneFromTheNewStart) {

@@ -7,9 +7,17 @@
 #include <numbers>
 
 #include "engine/ui/Image.hpp"
+#include "game/ui/map/MapMark.hpp"
 #include "game/ui/theme/Palette.hpp"
 
 namespace game {
+
+float Runways::Book(const engine::Object& start, double now) {
+  double& free = nextFree[&start];
+  const double takeOff = std::max(free, now);
+  free = takeOff + spacing;
+  return static_cast<float>(takeOff - now);
+}
 
 void UIPathPlaneSpawner::Refresh() {
   RebuildPathFromCurrentState();
@@ -38,6 +46,9 @@ Routine UIPathPlaneSpawner::RunLoop() {
   constexpr float least = 0.001F;
   do {
     PickRandomControlParam();
+    if (const float wait = runways && start ? runways->Book(*start, Time().RealTime()) : 0; wait > 0) {
+      co_await RealSeconds{wait};
+    }
     RebuildPathFromCurrentState();
     if (!PreparePlane()) {
       co_return;
@@ -103,7 +114,7 @@ void UIPathPlaneSpawner::UpdatePlaneTransform(float distance, bool reversed) {
   const float height = core::Clamp01(std::sin(std::numbers::pi_v<float> * share));
 
   activePlane->placement.position = point;
-  activePlane->scale = Vec2(core::Lerp(sizeRange.x, sizeRange.y, height));
+  activePlane->scale = Vec2(core::Lerp(sizeRange.x, sizeRange.y, height) * MarkScaleAt(zoom.Value()));
   activePlane->rotation = orientAlongPath ? glm::degrees(std::atan2(heading.y, heading.x)) : 0;
   activePlane->Children().front()->SetWorldPosition(Owner().ToWorld()(point + farthestShadow * height));
   FadeAtEdge(point);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
+
 #include "engine/services/Resources.hpp"
 #include "game/state/GameComponent.hpp"
 #include "game/ui/map/routes/Polyline.hpp"
@@ -7,8 +10,21 @@
 
 namespace game {
 
+// When the planes of each laboratory next may leave, so that two of them never take off together.
+class Runways final {
+ public:
+  explicit Runways(float spacingSeconds) : spacing(spacingSeconds) {}
+
+  // Books the first free take-off from `start` at or after `now`, and says how long until it.
+  float Book(const engine::Object& start, double now);
+
+ private:
+  float spacing;
+  std::unordered_map<const engine::Object*, double> nextFree;
+};
+
 // Flies a plane from one end of a route to the other, along a new curve each time. Its object lies on the
-// map, so the plane grows with the zoom as the land does.
+// map and keeps the scale of the map's marks, under which it passes.
 class UIPathPlaneSpawner final : public GameComponent {
  public:
   using GameComponent::GameComponent;
@@ -26,7 +42,8 @@ class UIPathPlaneSpawner final : public GameComponent {
   Vec2 gapSecondsRange{3, 5};
   bool loop = true;
   bool pingPong = false;
-  WorldWrap wrap;  // A flight takes the short way, which may be across the map's edge.
+  WorldWrap wrap;                    // A flight takes the short way, which may be across the map's edge.
+  std::shared_ptr<Runways> runways;  // Shared by the planes that one laboratory may send.
 
   void Refresh();
   void RestartRunner();
@@ -48,6 +65,7 @@ class UIPathPlaneSpawner final : public GameComponent {
   void FadeAtEdge(Vec2 point);
 
   BoolVariable& paused = shared.paused;
+  FloatVariable& zoom = shared.gameScale;
 
   Polyline path;
   Ref<Object> activePlane;
