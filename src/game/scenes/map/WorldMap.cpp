@@ -74,7 +74,9 @@ Ui WorldMap::AddOverlay(Ui layer) const {
 }
 
 void WorldMap::MakeWayFor(const Object& panel) const {
-  map->Parent()->Add<MapSidestep>(panel, *map->Parent()->Parent()->Find("Clear Area"));
+  Object& window = *map->Parent()->Parent();
+  map->Parent()->Add<MapSidestep>(
+      MapSidestep::View{panel, *window.Find("Clear Area"), *map, *window.Get<CameraMovement>()});
 }
 
 RegionShape& WorldMap::AddRegionButton(Ui sheet, const Region& region) const {

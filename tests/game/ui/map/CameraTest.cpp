@@ -76,6 +76,22 @@ TEST(MapCameraTest, TheUnzoomedMapStepsAsideNoFurtherThanKeepsTheSelectedRegionI
   }
 }
 
+// On a zoomed map, a region chosen anywhere comes into view beside its panel, however far off it was.
+TEST(MapCameraTest, TheZoomedMapBringsTheSelectedRegionBesideItsPanel) {
+  const core::Rect inReach{{-508, -428}, {48, 428}};
+  MapGame game;
+  game.Pinch(2.5F);
+  game.Wait(2);
+  for (const std::string_view name : {"East Asia", "Southern Cone", "Great North", "Australasia"}) {
+    SCOPED_TRACE(name);
+    ASSERT_FALSE(inReach.Contains(MapGame::AnchorOf(name)));
+    game.Shared().selectedRegion.Set(&MapGame::RegionNamed(name));
+    game.Wait(1);
+    EXPECT_TRUE(inReach.Contains(MapGame::AnchorOf(name)));
+    EXPECT_GT(game.Shared().gameScale.Value(), 2);
+  }
+}
+
 TEST(MapCameraTest, TheWorldIsShownWholeAtTheEndOfTheGame) {
   MapGame game;
   game.Tap("East Asia");
