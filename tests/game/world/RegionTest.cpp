@@ -175,12 +175,12 @@ TEST_F(RegionTest, ACartelSpreadsOverLandButNotOntoALocalLaboratory) {
   const auto startIn = [](Region & home) -> auto& {
     return home.Owner().Add<CartelFaction>(home.node);
   };
-  const CartelFaction& islanders = startIn(At("Australasia"));
+  const CartelFaction& australians = startIn(At("Australasia"));
   const CartelFaction& southerners = startIn(At("Southern Cone"));
   At("Andes").AddLocaLab();
   Play(1);
   EXPECT_EQ(southerners.OccupiedNodes(), Path({"Southern Cone", "Amazonia"}));
-  EXPECT_EQ(islanders.OccupiedNodes(), Path({"Australasia"}));
+  EXPECT_EQ(australians.OccupiedNodes(), Path({"Australasia", "East Indies"}));
 }
 
 using SellingTest = WorldScene;
