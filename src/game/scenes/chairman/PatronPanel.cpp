@@ -36,9 +36,9 @@ engine::Button& BuildFoldHandle(Ui tab) {
       handle.Icon("triangle_down", place::Top(0, 18, 32, 32).PivotedAt({0.5F, 0.5F}), palette::dim).Owner();
   AddFoldTween(arrow, [&arrow](float share) { arrow.rotation = 180 * share; });
 
-  const Ui plate = handle.Group("Patron Name", place::BottomEdge(10, 48, 12, 12));
+  const Ui plate = handle.Group("Patron Name", place::BottomEdge(10, 48, 4, 4));
   plate.Add<engine::Mask>();
-  auto& name = plate.Label(place::Fill(), type::smallLabel.Centered());
+  auto& name = plate.Label(place::Fill(), type::caption.Centered());
   name.Watch(tab.Catalogue().patronName, [&name](const std::string& text) { name.Set(text); });
   return handle.Add<engine::Button>();
 }
