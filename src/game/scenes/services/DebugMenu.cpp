@@ -9,14 +9,19 @@ namespace {
 constexpr float debugWidth = 560;
 constexpr float debugTop = metric::barHeight + 24;
 constexpr float debugRowHeight = 56;
+constexpr float debugMenuHeight = 392;
+constexpr float debugGap = 16;
 
 // Every layer in front of the map and the route being drawn on it, but for the bills: hiding either would let
 // the player select another region under them.
 constexpr std::uint32_t interfaceLayers =
     (~0U << static_cast<unsigned>(Layer::RegionPanel)) & ~(1U << static_cast<unsigned>(Layer::Confirm));
 
+// Under the menu, clear of the region panel and its fold button.
 Ui BuildFrameRateMonitor(Ui layer) {
-  const Ui monitor = layer.Panel("Frame Rate Monitor", place::Top(0, debugTop, debugWidth, 72), palette::ink);
+  const Ui monitor =
+      layer.Panel("Frame Rate Monitor",
+                  place::TopLeft(24, debugTop + debugMenuHeight + debugGap, debugWidth, 72), palette::ink);
   monitor->SetActive(false);
   monitor.Add<FrameRateMonitor>(monitor.Label(place::Fill(8), type::strong.In(palette::gain).Centered()));
   return monitor;
@@ -37,7 +42,8 @@ void BuildDebugMenu(Ui services) {
   const Ui layer = services.OnLayer("Debug Layer", Layer::Debug);
   layer.Add<engine::CanvasGroup>().takesTouches = false;
 
-  const Ui menu = layer.Panel("Debug Menu", place::TopLeft(24, debugTop, debugWidth, 392), palette::ink);
+  const Ui menu =
+      layer.Panel("Debug Menu", place::TopLeft(24, debugTop, debugWidth, debugMenuHeight), palette::ink);
   menu.Add<engine::CanvasGroup>();
   menu.Add<DebugMenuManager>();
   menu.Term("DEBUG_TITLE", place::TopEdge(16, 64, metric::padding, metric::padding), type::button);
