@@ -5,19 +5,8 @@
 
 namespace game {
 
-void RegionAdviceUI::OnCreate() {
-  RegionPanelElement::OnCreate();
-  Listen(routeCanvasOpened, [this] { OnPlanning(true); });
-  Listen(regionCanvasOpened, [this](bool /*openPanel*/) { OnPlanning(false); });
-}
-
-void RegionAdviceUI::OnPlanning(bool value) {
-  planning = value;
-  Redraw();
-}
-
 void RegionAdviceUI::UpdateUI() {
-  const auto [text, heading] = planning ? Advice{} : AdviceFor(*ShownRegion());
+  const auto [text, heading] = AdviceFor(*ShownRegion());
   view.headingStrip.SetActive(!heading.empty());
   if (!heading.empty()) {
     view.heading.Set(terms.Translate(heading));

@@ -26,18 +26,13 @@ class RegionAdviceUI final : public RegionPanelElement {
     std::string_view heading;
   };
 
-  void OnCreate() override;
   void UpdateUI() override;
-  void OnPlanning(bool value);
 
   Advice AdviceFor(const Region& region) const;
   static std::string_view AdviceFor(const Laboratory& lab);
   static std::string_view AdviceFor(const Route& incoming);
 
   IntVariable& labCount = shared.labCount;
-  VoidEvent& routeCanvasOpened = shared.openRouteCanvas;
-  BoolEvent& regionCanvasOpened = shared.openRegionCanvas;
-  bool planning = false;  // While a route is drawn, its end is shown only to be read beside its bill.
 
   View view;
 };

@@ -45,8 +45,7 @@ void RegionPanelUI::OnSelectedRegionChanged() {
 void RegionPanelUI::UpdateUI() {
   const Region& region = *ShownRegion();
   view.regionBackground.picture = GetRegionBiomeSprite(region);
-  // The end of a route that is being drawn is shown beside its bill only to be read.
-  view.buildLabUI.SetActive(!layerOpen && CanBuildLaboratory(shared, region));
+  view.buildLabUI.SetActive(CanBuildLaboratory(shared, region));
   view.regionLabUI.SetActive(ShownLab() != nullptr);
   view.regionRouteUI.SetActive(LabGroupRegistrar::GetIncomingRoute(region) != nullptr);
   view.marketControlledIcon.SetActive(region.IsControlled());
@@ -75,7 +74,8 @@ void RegionPanelUI::SetHidden(bool hidden) {
 }
 
 void RegionPanelUI::RefreshControls() const {
-  view.controls.interactable = !panelHidden;
+  // The end of a route that is being drawn is shown beside its bill as it is, but only to be read.
+  view.controls.interactable = !panelHidden && !layerOpen;
   const bool foldable = ShownRegion() != nullptr && !layerOpen;
   view.hideShowButton.SetInteractable(foldable);
   view.hideShowButton.Owner().SetActive(foldable);

@@ -155,9 +155,10 @@ TEST_F(RegionPanelTest, FoldsAwayAndComesBackButNotUnderTheRouteBuilder) {
   EXPECT_FALSE(game.CanTap("Fold Panel"));
 }
 
-// The end of a route being drawn is shown beside its bill only to be read: it says nothing of what to do
-// next, and the rail keeps no empty place for the fold tab.
-TEST_F(RegionPanelTest, SaysNothingOfWhatToDoAtTheEndOfARouteBeingDrawn) {
+// The end of a route being drawn is shown beside its bill as it is, but only to be read: nothing in it can be
+// touched, and the rail keeps no empty place for the fold tab.
+TEST_F(RegionPanelTest, ShowsTheEndOfARouteBeingDrawnAsItIsButOnlyToBeRead) {
+  shared.maxLabs.Set(2);
   BuildFirstLab("Amazonia");
   game.Tap("Pause");
   game.Tap("Add Route");
@@ -165,13 +166,14 @@ TEST_F(RegionPanelTest, SaysNothingOfWhatToDoAtTheEndOfARouteBeingDrawn) {
   game.Tap("Confirm Route");
   game.Wait(0.5F);
   EXPECT_TRUE(game.Sees("Andes"));
-  EXPECT_FALSE(game.Sees("No laboratory to spare"));
+  EXPECT_TRUE(game.Top().Find("Build Laboratory")->IsShown());
+  EXPECT_FALSE(game.CanTap("Build Laboratory"));
   EXPECT_FALSE(game.Top().Find("Room for Tab")->IsShown());
 
   game.Tap("Cancel");
   shared.openRegionCanvas.Raise(true);
   Select("Andes");
-  EXPECT_TRUE(game.Sees("No laboratory to spare"));
+  EXPECT_TRUE(game.CanTap("Build Laboratory"));
 }
 
 }  // namespace
