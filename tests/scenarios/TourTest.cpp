@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iostream>
+#include <vector>
 
 #include "engine/overlay/StageCard.hpp"
 #include "game/chairman/abilities/ChairmanAbility.hpp"
@@ -98,13 +99,20 @@ TEST_P(Tour, OfEveryTraitAndUpgrade) {
   Play("steps/new_game.play");
   game.Tap("Upgrades");
   game.Tap("Management Tab");
+  std::vector<ChairmanTrait*> traits;
   for (TraitNode* node : game.Top().GetAllBelow<TraitNode>()) {
     node->SelectTrait();
-    LookAtToast({.kind = ToastManager::ToastKind::TraitObtained, .trait = shared.selectedTrait.Value()});
+    traits.push_back(shared.selectedTrait.Value());
+    Look();
   }
   for (Upgrade upgrade : UpgradeLibrary::Upgrades()) {
     shared.selectedUpgrade.Set(&upgrade);
     Look();
+  }
+  // A toast waits for the map, where it has room.
+  game.Tap("Close Upgrades");
+  for (ChairmanTrait* trait : traits) {
+    LookAtToast({.kind = ToastManager::ToastKind::TraitObtained, .trait = trait});
   }
 }
 

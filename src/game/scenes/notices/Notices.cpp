@@ -22,7 +22,8 @@ void BuildToasts(Ui layer, const GameplayLayers& layers) {
   const Ui toast = layer.Group("Toast", place::Bottom(80, metric::barHeight + aboveBar, 540, 80));
   toast.Add<CutShape>(palette::paper, cut).castsShadow = true;
   toast.EntersFrom({0, -40});
-  toast.Add<ToastSlot>(ToastSlot::View{*layers.regionPanel->Find("Sliding Panel"), layers.upgrades});
+  auto& slot = toast.Add<ToastSlot>(ToastSlot::View{*layers.regionPanel->Find("Sliding Panel"),
+                                                    layers.upgrades, layer.Catalogue().eventOpen});
   toast->SetActive(false);
 
   const Ui badge = toast.Group("Badge", place::LeftEdge(0, badgeWidth));
@@ -33,7 +34,7 @@ void BuildToasts(Ui layer, const GameplayLayers& layers) {
   auto& text =
       toast.Label(place::Fill(badgeWidth + 24, 0, metric::padding, 0), type::strong.In(palette::ink));
 
-  auto& toasts = layer.Add<ToastManager>(ToastManager::View{toast, text, icon});
+  auto& toasts = layer.Add<ToastManager>(ToastManager::View{toast, slot, text, icon});
   toasts.obtainedIcon = layer.LoadIcon("bell");
   toasts.lostIcon = layer.LoadIcon("warning");
   AddSound(layer, "toast").Listen(toasts.toastShown, &SFXSingle::Play);

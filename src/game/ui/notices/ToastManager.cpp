@@ -1,6 +1,7 @@
 #include "game/ui/notices/ToastManager.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "core/Strings.hpp"
 #include "game/content/ChairmanEvent.hpp"
@@ -61,9 +62,19 @@ Routine ToastManager::ShowToast(ToastRequest request) {
   }
   Write(*text);
   view.toastIcon.picture = request.kind == ToastKind::TraitLost ? lostIcon : obtainedIcon;
-  view.toast.SetActive(true);
-  toastShown.Raise();
-  co_await RealSeconds{toastSeconds};
+  bool announced = false;
+  for (float shown = 0; shown < toastSeconds;) {
+    const bool room = view.slot.HasRoom();
+    if (!room && announced && OvertakenByEvent(request.kind)) {
+      break;  // What it warned of has come.
+    }
+    view.toast.SetActive(room);
+    if (room && !std::exchange(announced, true)) {
+      toastShown.Raise();
+    }
+    shown += room ? Time().RealDelta() : 0;
+    co_await NextFrame{};
+  }
   view.toast.SetActive(false);
   co_await RealSeconds{secondsBetweenToasts};
 }

@@ -9,11 +9,13 @@
 #include "game/content/ChairmanEvent.hpp"
 #include "game/content/ChairmanTrait.hpp"
 #include "game/state/GameComponent.hpp"
+#include "game/ui/notices/ToastSlot.hpp"
 #include "game/world/Region.hpp"
 
 namespace game {
 
-// Shows short notices one at a time, in the order in which they came. It runs on real time, paused or not.
+// Shows short notices one at a time, in the order in which they came. It runs on real time, paused or not. A
+// notice waits, or stands aside for a while, when its slot has no room; its time runs only while it shows.
 class ToastManager final : public GameComponent {
  public:
   enum class ToastKind { TraitObtained, TraitLost, RegionSecured, earlyLongTick, EventPreview };
@@ -29,6 +31,7 @@ class ToastManager final : public GameComponent {
   // The text stretches with the toast, which is made as wide as each notice needs.
   struct View {
     Object& toast;
+    const ToastSlot& slot;
     engine::Text& toastText;
     engine::Image& toastIcon;
   };
@@ -55,6 +58,9 @@ class ToastManager final : public GameComponent {
   Routine ProcessQueue();
   Routine ShowToast(ToastRequest request);
   void Write(const std::string& text) const;
+  static bool OvertakenByEvent(ToastKind kind) {
+    return kind == ToastKind::earlyLongTick || kind == ToastKind::EventPreview;
+  }
 
   // None when what the notice is about has gone.
   std::optional<std::string> Wording(const ToastRequest& request) const;

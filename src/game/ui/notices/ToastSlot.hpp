@@ -2,30 +2,31 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Object.hpp"
+#include "engine/shared/Variable.hpp"
 #include "game/ui/theme/Ui.hpp"
 
 namespace game {
 
-// Keeps the toast in its place above the bottom bar, but clear of the region panel while that is out, and
-// over the picture of the upgrade screens, which have no bottom bar and keep their words low. The toast's
-// placement is measured from the bottom of the screen.
+// Keeps the toast in its place above the bottom bar, but clear of the region panel while that is out. An
+// event's card and the upgrade screens leave it no room that holds nothing to read or touch, so it waits
+// while either is up. The toast's placement is measured from the bottom of the screen.
 class ToastSlot final : public engine::Component {
  public:
   struct View {
     const engine::Object& regionPanel;  // Slides in from the right edge of the screen.
     const engine::Object& upgrades;
+    const engine::BoolVariable& eventOpen;
   };
 
   ToastSlot(engine::Object& owner, const View& view)
       : Component(owner), view(view), home(owner.placement.position) {}
 
+  bool HasRoom() const { return !view.upgrades.IsShown() && !view.eventOpen.Value(); }
+
  private:
   static constexpr float gap = 8;
   static constexpr float gainTabHeight = 54;    // The tab under the top bar that counts the day's money.
   static constexpr float abilitiesReach = 484;  // From the left edge, in the bottom corner.
-  // Between the rows of trait prices, measured up from the middle of the screen, where the upgrade screens
-  // keep their boards.
-  static constexpr float upgradePictureMiddle = 180;
 
   void OnEnable() override { Update(); }
 
@@ -34,10 +35,7 @@ class ToastSlot final : public engine::Component {
     const core::Rect atHome = Owner().WorldRect().Moved(home - position);
     const core::Rect screen = Owner().Parent()->WorldRect();
     const float panelEdge = view.regionPanel.WorldRect().min.x;
-    if (view.upgrades.IsShown()) {
-      const float top = screen.Height() / 2 - upgradePictureMiddle;
-      position = Below(screen, atHome, top - atHome.Height() / 2 - gap, screen.max.x);
-    } else if (!view.regionPanel.IsShown() || atHome.max.x + gap <= panelEdge) {
+    if (!view.regionPanel.IsShown() || atHome.max.x + gap <= panelEdge) {
       position = home;
     } else if (panelEdge - screen.min.x - abilitiesReach >= atHome.Width() + 2 * gap) {
       position = {home.x + panelEdge - gap - atHome.max.x, home.y};

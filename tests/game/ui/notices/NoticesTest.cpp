@@ -109,6 +109,43 @@ TEST_F(NoticesTest, AToastWaitsInItsSlotAboveTheBottomBarAndKeepsOffTheRegionPan
   }
 }
 
+// An event's card and the upgrade screens leave a toast no room: it waits, and its time runs only while it
+// shows. A warning of the event to come is dropped once that event has opened.
+TEST_F(NoticesTest, AToastWaitsWhileAnEventOrTheUpgradesAreUp) {
+  shared.eventOpen.Set(true);
+  shared.regionSecured.Raise(region);
+  game.Wait(5);
+  EXPECT_EQ(Toast(), "");
+  shared.eventOpen.Set(false);
+  game.Wait(2);
+  EXPECT_EQ(Toast(), securedToast);
+  shared.eventOpen.Set(true);
+  game.Wait(5);
+  EXPECT_EQ(Toast(), "");
+  shared.eventOpen.Set(false);
+  game.Wait(1.9F);
+  EXPECT_EQ(Toast(), securedToast);
+  game.Wait(0.3F);
+  EXPECT_EQ(Toast(), "");
+
+  game.Wait(0.5F);
+  shared.earlyLongTickEvent.Raise();
+  EXPECT_EQ(Toast(), "Something is about to land on your desk");
+  shared.eventOpen.Set(true);
+  game.Wait(1);
+  shared.eventOpen.Set(false);
+  game.Wait(1);
+  EXPECT_EQ(Toast(), "");
+
+  game.Tap("Upgrades");
+  shared.regionSecured.Raise(region);
+  game.Wait(1);
+  EXPECT_EQ(Toast(), "");
+  game.Tap("Close Upgrades");
+  game.Wait(1);
+  EXPECT_EQ(Toast(), securedToast);
+}
+
 // The multiplier is a factor and no share, and every figure is written as the language being played writes
 // it.
 TEST_F(NoticesTest, TheReportItemisesTheYear) {
