@@ -123,6 +123,7 @@ inline constexpr auto variableRanges = std::to_array<VariableRange>({
     {&Shared::eventCartelSeverityProfitMult, noLessThanZero},
     {&Shared::playTime, playTimeRange},
     {&Shared::totalMoneyGained, noLessThanZero},
+    {&Shared::maxDebtReached, {.most = 0}},
     {&Shared::totalLabCount, noLessThanZero},
     {&Shared::totalRoutesCount, noLessThanZero},
     {&Shared::totalRegionsSecured, noLessThanZero},

@@ -330,7 +330,7 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
       {"labCost", "-1e9"},          {"routeBaseCost", "-1e9"}, {"routeCostPerNode", "-5"},
       {"affinityMobster", "-1e10"}, {"loyalty", "5"},          {"sharedAbilityCooldown", "2147483647"},
       {"playTime", "1e10"},         {"maxRoutesPerLab", "2"},  {"currentMonth", "2"},
-      {"currentYear", "1980"},      {"currentDay", "31"},
+      {"currentYear", "1980"},      {"currentDay", "31"},      {"maxDebtReached", "5000"},
   };
   for (const auto& [atom, value] : edits) {
     SetSaved(files["atoms_save.json"], atom, value);
@@ -358,6 +358,7 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
   EXPECT_EQ(Shared().loyalty.Value(), 1);
   EXPECT_EQ(Shared().sharedAbilityCooldown.Value(), 60);
   EXPECT_EQ(Shared().playTime.Value(), playTimeRange.most);
+  EXPECT_EQ(Shared().maxDebtReached.Value(), 0);
   EXPECT_EQ(Shared().currentDay.Value(), 29);
   EXPECT_EQ(Named("Amazonia").localDemand, 5);
   EXPECT_EQ(Named("Amazonia").policeSeverity, 0);
