@@ -1,5 +1,6 @@
 #include "balance/players/Hands.hpp"
 
+#include <algorithm>
 #include <ranges>
 
 #include "game/content/Upgrade.hpp"
@@ -23,22 +24,22 @@ void Hands::StartGame(game::Personality personality) {
 }
 
 void Hands::BuildLaboratory(const game::Region& region) {
-  Errand(&region, [&] { TapAndConfirm("Build Laboratory"); });
+  Deed(&region, [&] { TapAndConfirm("Build Laboratory"); });
 }
 
 void Hands::UpgradeLaboratory(const game::Region& region) {
-  Errand(&region, [&] { TapAndConfirm("Upgrade Laboratory"); });
+  Deed(&region, [&] { TapAndConfirm("Upgrade Laboratory"); });
 }
 
 void Hands::AddRoute(const game::NodePath& path) {
-  Errand(path.front()->GetRegion(), [&] {
+  Deed(path.front()->GetRegion(), [&] {
     driver.Tap("Add Route");
     DrawPath(path);
   });
 }
 
 void Hands::Reroute(const game::Route& route, const game::NodePath& path) {
-  Errand(route.Destination(), [&] {
+  Deed(route.Destination(), [&] {
     driver.Tap("Reroute");
     for (int hop = 0; hop < route.NodesTraversed(); ++hop) {
       driver.Tap("Undo");
@@ -52,7 +53,7 @@ void Hands::RemoveRoute(const game::Route& route) {
 }
 
 void Hands::Buy(const game::UpgradeTile& tile) {
-  Errand(nullptr, [&] {
+  Deed(nullptr, [&] {
     const bool forMoney = tile.BoundUpgrade()->costType == game::Upgrade::CostType::MONEY;
     driver.Tap("Upgrades");
     driver.TryTap(forMoney ? "Production Tab" : "Management Tab");
@@ -63,7 +64,7 @@ void Hands::Buy(const game::UpgradeTile& tile) {
 }
 
 void Hands::UseAbility(std::string_view name, const game::Region* region) {
-  Errand(region, [&] { TapAndConfirm(name); });
+  Deed(region, [&] { TapAndConfirm(name); });
 }
 
 void Hands::Answer(int response) {
@@ -77,6 +78,11 @@ bool Hands::CanReroll() const {
 
 void Hands::Reroll() {
   TapAndConfirm(game::ability_look::reroll.name);
+  NoteDeed();
+}
+
+int Hands::LongestWait() const {
+  return std::max(longestWait, driver.Shared().ticksRun.Value() - lastDeed);
 }
 
 // An errand that ends in an event cannot start the clock, which is left to whoever answers it.
@@ -87,6 +93,16 @@ void Hands::Errand(const game::Region* region, const std::function<void()>& taps
   }
   taps();
   driver.TryTap("Play");
+}
+
+void Hands::Deed(const game::Region* region, const std::function<void()>& taps) {
+  Errand(region, taps);
+  NoteDeed();
+}
+
+void Hands::NoteDeed() {
+  longestWait = LongestWait();
+  lastDeed = driver.Shared().ticksRun.Value();
 }
 
 // Seas are crossed by tapping the far coast.

@@ -32,12 +32,20 @@ class Hands {
   bool CanReroll() const;
   void Reroll();
 
+  // The most ticks that have passed with nothing bought and no ability used, counting the stretch up to now.
+  int LongestWait() const;
+
  private:
   void Errand(const game::Region* region, const std::function<void()>& taps);
+  // An errand that buys something or uses an ability.
+  void Deed(const game::Region* region, const std::function<void()>& taps);
+  void NoteDeed();
   void DrawPath(const game::NodePath& path);
   void TapAndConfirm(std::string_view name);
 
   playtest::Driver& driver;
+  int lastDeed = 0;  // The tick of it.
+  int longestWait = 0;
 };
 
 }  // namespace balance

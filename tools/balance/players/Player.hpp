@@ -31,6 +31,7 @@ class Player {
   // Undecided when the game outlasts any that should be possible.
   Outcome PlayToTheEnd();
   Outcome Result() const { return outcome; }
+  int LongestWait() const { return hands.LongestWait(); }
 
  protected:
   // Runs one errand at most, and says whether it did; if so, it is asked again at once.

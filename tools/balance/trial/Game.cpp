@@ -45,7 +45,9 @@ GameRecord PlayGame(const GameSetup& setup) {
   playtest::Driver driver({.seed = setup.opening.seed, .frameSeconds = coarseFrameSeconds});
   const auto keeping = KeepRecord(record, driver.Shared());
   try {
-    record.outcome = SeatPlayer(driver, setup)->PlayToTheEnd();
+    const std::unique_ptr<Player> player = SeatPlayer(driver, setup);
+    record.outcome = player->PlayToTheEnd();
+    record.longestWait = player->LongestWait();
   } catch (const core::Error& failure) {
     record.faults.emplace_back(failure.what());
   }

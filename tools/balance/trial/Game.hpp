@@ -21,6 +21,7 @@ struct GameRecord {
   int ticks = 0;
   int firstRoute = 0;  // The tick of it; 0 for never.
   int firstSecured = 0;
+  int longestWait = 0;  // In ticks with nothing bought and no ability used.
   bool hunted = false;
   int longTicks = 0;
   int emptyDraws = 0;               // Times that every event was filtered out.
@@ -32,6 +33,7 @@ struct GameRecord {
     field("ticks", self.ticks);
     field("firstRoute", self.firstRoute);
     field("firstSecured", self.firstSecured);
+    field("longestWait", self.longestWait);
     field("hunted", self.hunted);
     field("longTicks", self.longTicks);
     field("emptyDraws", self.emptyDraws);

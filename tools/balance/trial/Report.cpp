@@ -20,18 +20,19 @@ std::string HuntedWinsText(const Row& row) {
 
 void WriteTable(const Trial& trial, std::ostream& out) {
   static constexpr std::string_view line =
-      "| {:<19} | {:>5} | {:>5} | {:>9} | {:>9} | {:>5} | {:>12} | {:>11} | {:>13} |\n";
+      "| {:<19} | {:>5} | {:>5} | {:>9} | {:>9} | {:>5} | {:>12} | {:>11} | {:>13} | {:>12} |\n";
   const auto percent = [](const Row& row, Outcome outcome) {
     return fmt::format("{:.1f}", row.Percent(outcome));
   };
   out << fmt::format(line, "Player", "Games", "Won %", "Loyalty %", "Capture %", "Ticks", "Won hunted %",
-                     "First route", "First secured");
-  out << fmt::format(line, ":--", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:");
+                     "First route", "First secured", "Longest wait");
+  out << fmt::format(line, ":--", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:", "--:");
   for (const Row& row : trial.rows) {
     out << fmt::format(line, row.name, row.records.size(), percent(row, Outcome::Won),
                        percent(row, Outcome::LoyaltyRanOut), percent(row, Outcome::Captured),
                        MedianText(row, &GameRecord::ticks), HuntedWinsText(row),
-                       MedianText(row, &GameRecord::firstRoute), MedianText(row, &GameRecord::firstSecured));
+                       MedianText(row, &GameRecord::firstRoute), MedianText(row, &GameRecord::firstSecured),
+                       MedianText(row, &GameRecord::longestWait));
   }
 }
 

@@ -12,6 +12,7 @@ constexpr float recklessWinLimit = 15;
 constexpr int shortestMedian = 2500;
 constexpr int longestMedian = 4500;
 constexpr int longTicksPerEmptyDraw = 100;
+constexpr int longestMedianWait = 365;  // A game year, in ticks.
 
 struct Misses {
   template <class... Args>
@@ -33,6 +34,9 @@ void CheckRow(const Row& row, Misses& misses) {
     misses.Unless(median >= shortestMedian && median <= longestMedian,
                   "{} takes a median of {} ticks, not {} to {}", row.name, median, shortestMedian,
                   longestMedian);
+    const int wait = row.Median(&GameRecord::longestWait);
+    misses.Unless(wait < longestMedianWait, "{} waits a median of {} ticks with nothing to do, not under {}",
+                  row.name, wait, longestMedianWait);
   } else if (row.style == Style::Reckless) {
     misses.Unless(wins < recklessWinLimit, "{} wins {:.1f} %, not under {}", row.name, wins,
                   recklessWinLimit);
