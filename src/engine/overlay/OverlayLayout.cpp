@@ -44,6 +44,8 @@ std::vector<float> PlacesToTry(std::span<const Rect> holes, std::span<const Rect
   return places;
 }
 
+}  // namespace
+
 float SharedAreaWithAll(const Rect& box, std::span<const Rect> rects) {
   float area = 0;
   for (const Rect& rect : rects) {
@@ -51,8 +53,6 @@ float SharedAreaWithAll(const Rect& box, std::span<const Rect> rects) {
   }
   return area;
 }
-
-}  // namespace
 
 std::vector<Rect> JoinOverlapping(std::vector<Rect> rects) {
   for (auto first = rects.begin(); first != rects.end();) {

@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/Math.hpp"
@@ -58,7 +60,11 @@ void StageCard::ShowStage() {
     return;
   }
   view.heading.SetTerm(manager.RunningTutorial()->heading);
-  view.text.SetTerm(stage->text);
+  if (fillIn) {
+    view.text.Set(fillIn(terms.Translate(stage->text)));
+  } else {
+    view.text.SetTerm(stage->text);
+  }
   view.nextButton.Owner().SetActive(!stage->AwaitsDeed());
   view.card.SetActive(true);
   restingSeconds = 0;
@@ -81,15 +87,58 @@ Vec2 StageCard::FitCard() {
   size.y =
       frameHeight + view.text.PreferredHeight() + (view.nextButton.Owner().IsActive() ? nextButtonHeight : 0);
   std::vector<Rect> taken = view.spotlight.Holes();
-  if (const Object* target = view.spotlight.Target()) {
-    // Room for the pointer, so that a tap on it never lands on the card's buttons.
-    taken.push_back(target->WorldRect().Inset(-view.pointer.Size().y / 2));
-  }
+  const Object* target = view.spotlight.Target();
   std::vector<Rect> nearby = view.spotlight.WordsBeside(taken);
   if (aside.Taken() != nullptr) {
     nearby.push_back(aside.Bounds());
   }
+  if (const Stage* stage = manager.CurrentStage()) {
+    for (const std::string& path : stage->clear) {
+      if (const Object* object = view.spotlight.FindShown(path)) {
+        nearby.push_back(object->WorldRect());
+      }
+    }
+  }
+  // The pointer keeps off all of it but its own target, which is the first hole.
+  pointerAvoids = nearby;
+  pointerAvoids.insert(pointerAvoids.end(), taken.begin() + (target != nullptr && !taken.empty() ? 1 : 0),
+                       taken.end());
+  if (target != nullptr) {
+    // Room for the pointer, so that a tap on it never lands on the card's buttons.
+    taken.push_back(target->WorldRect().Inset(-view.pointer.Size().y / 2));
+  }
   return SpotClearOf(taken, size, Owner().WorldRect(), nearby, cardClearance);
+}
+
+// The tip stands on the target and the hand hangs below it, or above it when flipped. It points at the middle
+// from below, unless the foot of the screen would cut it off, or another spot on the target covers less of
+// what the stage speaks of.
+StageCard::PointerSpot StageCard::ChoosePointerSpot(const Rect& target) const {
+  constexpr std::array<float, 2> acrossShares{0.5F, 0.8F};
+  const Vec2 size = view.pointer.Size();
+  const Rect screen = Owner().WorldRect();
+  const auto handBox = [&](const PointerSpot& spot) {
+    const float foot = spot.tip.y - spot.direction * size.y;
+    return Rect{{spot.tip.x - size.x / 2, std::min(spot.tip.y, foot)},
+                {spot.tip.x + size.x / 2, std::max(spot.tip.y, foot)}};
+  };
+  std::vector<PointerSpot> spots;
+  for (const float direction : {1.0F, -1.0F}) {
+    for (const float across : acrossShares) {
+      const Vec2 tip{core::Lerp(target.min.x, target.max.x, across),
+                     target.Center().y - direction * pointerOffCentre * target.Height()};
+      const PointerSpot spot{tip, direction};
+      if (const Rect box = handBox(spot); screen.Intersection(box) == box) {
+        spots.push_back(spot);
+      }
+    }
+  }
+  if (spots.empty()) {
+    return {target.Center(), target.min.y - size.y < screen.min.y ? -1.0F : 1.0F};
+  }
+  // The first of those that cover least.
+  return *std::ranges::min_element(
+      spots, {}, [&](const PointerSpot& spot) { return SharedAreaWithAll(handBox(spot), pointerAvoids); });
 }
 
 void StageCard::PointAtTarget() {
@@ -98,13 +147,10 @@ void StageCard::PointAtTarget() {
   if (target == nullptr) {
     return;
   }
-  // It points from below, unless the foot of the screen would cut it off.
-  const Rect rect = target->WorldRect();
-  const float direction = rect.min.y - view.pointer.Size().y < Owner().WorldRect().min.y ? -1 : 1;
+  const PointerSpot spot = ChoosePointerSpot(target->WorldRect());
   const float bob = pointerBob * core::Pulse(static_cast<float>(Time().RealTime()), pointerBobSeconds);
-  view.pointer.scale.y = direction;
-  view.pointer.SetWorldPosition(rect.Center() -
-                                Vec2{0, direction * (pointerOffCentre * rect.Height() + bob)});
+  view.pointer.scale.y = spot.direction;
+  view.pointer.SetWorldPosition(spot.tip - Vec2{0, spot.direction * bob});
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/overlay/Aside.hpp"
 #include "engine/overlay/OverlayManager.hpp"
 #include "engine/overlay/Spotlight.hpp"
@@ -28,6 +30,10 @@ class StageCard final : public Component {
   float frameHeight = 0;
   float nextButtonHeight = 0;
 
+  // Fills in the placeholders of a stage's text once it is translated. The text then stays in the language
+  // it was shown in, which cannot change while a stage holds the screen.
+  std::function<std::string(std::string)> fillIn;
+
   // What a player who does as the stage says would tap; null when there is only waiting to do.
   const Object* WantedControl() const;
   // Whether the card stands where it belongs, and the lit things stood still for it.
@@ -42,11 +48,18 @@ class StageCard final : public Component {
   void ShowStage();
   void MakeRoom(float share);
   Vec2 FitCard();
+  struct PointerSpot {
+    Vec2 tip;
+    float direction = 1;  // 1 when the hand hangs below its tip.
+  };
   void PointAtTarget();
+  PointerSpot ChoosePointerSpot(const Rect& target) const;
 
   OverlayManager& manager;
+  Terms& terms = Service<Terms>();
   View view;
   Aside aside;
+  std::vector<Rect> pointerAvoids;
   Vec2 lastSpot;
   float restingSeconds = 0;
 };

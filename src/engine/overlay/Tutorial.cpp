@@ -29,6 +29,7 @@ Stage ParseStage(const core::JsonValue& json, const TutorialVocabulary& vocabula
   ReadIfPresent(json, "show", stage.show);
   ReadIfPresent(json, "allow", stage.allow);
   ReadIfPresent(json, "tap", stage.tap);
+  ReadIfPresent(json, "clear", stage.clear);
   ReadIfPresent(json, "aside", stage.aside);
   ReadIfPresent(json, "await", stage.await);
   ReadIfPresent(json, "times", stage.times);

@@ -23,6 +23,7 @@ struct Stage {
   std::vector<std::string> show;     // Lit, to be looked at.
   std::vector<std::string> allow;    // Lit and in working order, but of no consequence to the stage.
   std::vector<std::string> tap;      // The control to tap, then any others that come to the same.
+  std::vector<std::string> clear;    // Left dim, but the card keeps off them, as its text speaks of them.
   std::string aside;                 // Steps aside while the stage shows, to leave its card room.
   std::string await;
   int times = 1;  // How often the awaited signal must come.

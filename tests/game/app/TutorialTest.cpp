@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/overlay/OverlayLayout.hpp"
 #include "engine/overlay/Spotlight.hpp"
+#include "engine/overlay/StageCard.hpp"
 #include "game/app/tutorial/TutorialManager.hpp"
 #include "game/app/tutorial/TutorialRunner.hpp"
 #include "game/state/SceneIndex.hpp"
@@ -123,6 +125,53 @@ TEST_F(Tutorial, EndsByOfferingANewGameThatStartsFromTheUsualValues) {
   EXPECT_EQ(app.Runtime().tree.ActiveScene(), game::scene_index::gameplay);
   EXPECT_EQ(shared.currentMoney.Value(), shared.currentMoney.Initial());
   EXPECT_EQ(shared.longTickInterval.Value(), shared.longTickInterval.Initial());
+}
+
+// Touches what the tutorial highlights until it stands at that stage.
+void FollowTo(playtest::Driver& app, std::string_view stage) {
+  const auto& stages = app.Find<engine::OverlayManager>();
+  const auto& card = app.Find<engine::StageCard>();
+  const bool reached = app.WaitUntil(
+      [&] {
+        if (stages.CurrentStage() != nullptr && stages.CurrentStage()->name == stage) {
+          return true;
+        }
+        if (const engine::Object* wanted = card.WantedControl()) {
+          app.TryTap(wanted->name);
+        }
+        return false;
+      },
+      300);
+  ASSERT_TRUE(reached) << stage;
+}
+
+// The card keeps off what a stage names for it to keep clear, and the hand off the words beside what it
+// points at, such as a region's description below its build button, on the narrowest screen and the widest.
+TEST(TutorialCard, LeavesInViewWhatTheStageSpeaksOf) {
+  for (const core::Vec2& size : {core::Vec2{1920, 1080}, core::Vec2{2400, 1080}, core::Vec2{1440, 1080}}) {
+    playtest::Driver app({.size = size});
+    app.Tap("Consent Accept");
+    app.Tap("Tutorial");
+    const auto& spotlight = app.Find<engine::Spotlight>();
+    const auto& stages = app.Find<engine::OverlayManager>();
+    for (const char* stage : {"Build", "Readings", "Lab Upgrade", "Prediction"}) {
+      FollowTo(app, stage);
+      app.Wait(1);
+      std::vector<core::Rect> clear;
+      for (const std::string& path : stages.CurrentStage()->clear) {
+        ASSERT_NE(spotlight.FindShown(path), nullptr) << path;
+        clear.push_back(spotlight.FindShown(path)->WorldRect());
+      }
+      // A region is kept clear as the box around it, whose corners the card may brush where room is short.
+      const core::Rect card = app.Top().Find("Stage Card")->WorldRect();
+      EXPECT_LT(engine::SharedAreaWithAll(card, clear), 0.01F * card.Width() * card.Height())
+          << stage << " at " << size.x;
+      const engine::Object& pointer = *app.Top().Find("Pointer");
+      const std::vector<core::Rect> words = spotlight.WordsBeside(spotlight.Holes());
+      EXPECT_TRUE(!pointer.IsShown() || engine::SharedAreaWithAll(pointer.WorldRect(), words) == 0)
+          << stage << " at " << size.x;
+    }
+  }
 }
 
 }  // namespace
