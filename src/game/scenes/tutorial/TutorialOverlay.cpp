@@ -1,9 +1,12 @@
 #include "game/scenes/tutorial/TutorialOverlay.hpp"
 
+#include "core/Strings.hpp"
 #include "engine/overlay/Spotlight.hpp"
 #include "engine/overlay/StageCard.hpp"
 #include "game/app/tutorial/TutorialFarewell.hpp"
+#include "game/state/Figures.hpp"
 #include "game/ui/theme/Shapes.hpp"
+#include "game/world/HuntLength.hpp"
 
 namespace game {
 namespace {
@@ -41,6 +44,19 @@ Ui BuildCard(Ui overlay, SaveLoadManager& saving) {
   return card;
 }
 
+// The figures that the lessons quote, as the tuning has them, written in the language being played. The hunt
+// has not begun while they are read, so the days it leaves are all of its length.
+std::string FillInFigures(const Shared& shared, const engine::Terms& terms, std::string text) {
+  const Figures figures(terms);
+  for (const auto& [placeholder, figure] :
+       {std::pair{"{labUpkeep}", figures.Whole(shared.labMaintenanceCost.Value())},
+        {"{routeUpkeep}", figures.Whole(shared.routeMaintenanceCost.Value())},
+        {"{huntDays}", figures.Whole(HuntDaysLeft(shared))}}) {
+    text = core::ReplaceAll(text, placeholder, figure);
+  }
+  return text;
+}
+
 }  // namespace
 
 void BuildTutorialOverlay(Ui layer, engine::OverlayManager& stages, SaveLoadManager& saving) {
@@ -59,6 +75,8 @@ void BuildTutorialOverlay(Ui layer, engine::OverlayManager& stages, SaveLoadMana
       stages, engine::StageCard::View{spotlight, card, heading, text, next, BuildPointer(overlay)});
   stageCard.frameHeight = cardHeadHeight + 2 * cardGap;
   stageCard.nextButtonHeight = metric::touch + cardGap;
+  stageCard.fillIn =
+      std::bind_front(FillInFigures, std::cref(layer.Catalogue()), std::cref(layer.Service<engine::Terms>()));
 }
 
 Object& BuildTutorialFarewell(Ui layer, SaveLoadManager& saving) {
