@@ -128,7 +128,7 @@ TEST_F(RegionTest, UpgradesFollowTheCostTableAndStopAtItsEnds) {
 
 TEST_F(RegionTest, RemovingALaboratoryRefundsItWithItsRoutes) {
   BuildLab("Siberia");
-  for (const auto& [refund, money] : {std::pair{true, 0.3F * 20000 + 0.2F * (6000 + 7500)}, {false, 0.0F}}) {
+  for (const auto& [refund, money] : {std::pair{true, 0.3F * 20000 + 0.2F * (5000 + 6500)}, {false, 0.0F}}) {
     BuildLab("Andes");
     BuildRoute({"Andes", "Amazonia"});
     BuildRoute({"Andes", "Mesoamerica", "West Coast"});

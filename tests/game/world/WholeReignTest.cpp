@@ -44,6 +44,7 @@ struct WholeReignTest : testing::TestWithParam<Reign> {
     shared.controlGainPerStar.Set(0.0003F);
     shared.schemerNotorietyLossOnControlled.Set(0.003F);
     shared.captureIncreasePerTick.Set(0.00128F);
+    shared.routeBaseCost.Set(4500);
     BuyLaboratory(shared, home);
     home.UpgradeLab();
     home.UpgradeLab();
