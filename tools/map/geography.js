@@ -148,6 +148,7 @@ export const seas = {
   "West Pacific": [150, 20],
   "North Pacific": [-138, 25],
   "South Pacific": [-120, -28],
+  "Great Australian Bight": [132, -40],
 };
 
 const box = (west, south, east, north) => [
