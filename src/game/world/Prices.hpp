@@ -31,8 +31,8 @@ void ChangeLabCount(Shared& shared, int change);
 // Whether the player has a laboratory to spare, and the region is vacant and at the end of no route.
 bool CanBuildLaboratory(const Shared& shared, const Region& region);
 
-// The invoices, one for each action that costs or pays back money. Those of an upgrade and of a removal are of a
-// region that has a laboratory.
+// The invoices, one for each action that costs or pays back money. Those of an upgrade and of a removal are
+// of a region that has a laboratory.
 Invoice LaboratoryInvoice(const Shared& shared, const Region& region);
 Invoice LabUpgradeInvoice(const Region& region);
 Invoice LaboratoryRemovalInvoice(const Shared& shared, const Region& region);
