@@ -47,10 +47,10 @@ class SaveIO {
   // The same, for a reader that takes the file apart itself.
   static std::optional<core::JsonValue> Parse(const core::Path& path, std::string_view key);
 
+ private:
   // Says in the log why an entry is left out.
   static void LeaveOut(const core::Error& failure);
 
- private:
   template <class Record>
   static std::optional<Record> ReadOne(const core::JsonValue& item) {
     try {
