@@ -88,7 +88,8 @@ inline constexpr auto variableRanges = std::to_array<VariableRange>({
     {&Shared::severityPoliceLossPerTickMult, noLessThanZero},
     {&Shared::severityCriminalGainPerTickMult, noLessThanZero},
     {&Shared::severityCriminalLossPerTickMult, noLessThanZero},
-    {&Shared::loyalty, {.most = 1}},
+    {&Shared::loyalty,
+     {.most = 2}},  // Full is 1, and only reward bubbles lift it past, a fiftieth at a time.
     {&Shared::loyaltyLossLesser, noLessThanZero},
     {&Shared::loyaltyLossGreater, noLessThanZero},
     {&Shared::loyaltyLossLimit, noLessThanZero},

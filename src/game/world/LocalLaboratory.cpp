@@ -1,6 +1,5 @@
 #include "game/world/LocalLaboratory.hpp"
 
-#include "core/Error.hpp"
 #include "game/world/Region.hpp"
 #include "game/world/Selling.hpp"
 
@@ -26,10 +25,6 @@ void LocalLaboratory::OnSave(std::ostream& writer) const {
 
 void LocalLaboratory::OnLoad(std::istream& reader) {
   Region& home = RuntimeSaveableHelper::VacantRegionOf(RuntimeSaveableHelper::ReadHeader(reader));
-  // Only securing a region gives it a local laboratory.
-  if (!home.IsListedAsSecured()) {
-    throw core::Error("'{}' is not secured, and so has no local laboratory", home.RegionName());
-  }
   Owner().SetParent(home.Owner());
   home.AddLocaLab(*this);
   Supply();

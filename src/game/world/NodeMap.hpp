@@ -25,6 +25,7 @@ class NodeMap final : public GameComponent {
 
   static void AddNode(Node& node);
   static Node* FindNode(std::string_view name);
+  static std::size_t NodeCount() { return nodes.size(); }
 
   // Collects the scene's ribbons.
   void Init();

@@ -35,13 +35,18 @@ bool IsAtSea(const Node& node) {
 
 // A saved path must be one that the player could have drawn from that laboratory: it starts in the
 // laboratory's region, steps only along links of the graph, never comes back to a region and ends in another
-// one. A sea may come twice, since the route builder crosses by the nearest sea of each coast, and two legs
-// can share one; but a crossing is one sea or two different ones, so a path is never longer than the builder
-// makes it.
+// one. A sea may come again, though never twice running: the route builder crosses by the nearest sea of each
+// coast, two legs can share one, and an undo can leave the path at sea for the next crossing to go on from.
+// Drawing that out has no end, so a path is held to twice the nodes of the map, which no player has reason to
+// pass and a route that pays back its price for each step must not.
 void CheckSavedPath(const Region& origin, const NodePath& path) {
   const std::string_view from = origin.RegionName();
   if (Hops(path) < 1) {
     throw core::Error("The route from '{}' has too few nodes", from);
+  }
+  if (const std::size_t most = 2 * NodeMap::NodeCount(); path.size() > most) {
+    throw core::Error("The route from '{}' has {} nodes, more than the {} that a route may have", from,
+                      path.size(), most);
   }
   if (path.front()->GetRegion() == nullptr || path.back()->GetRegion() == nullptr) {
     throw core::Error("The route from '{}' has an end that is no region", from);
@@ -53,10 +58,6 @@ void CheckSavedPath(const Region& origin, const NodePath& path) {
   for (std::size_t step = 0; step < path.size(); ++step) {
     if (!IsAtSea(*path[step]) && !passed.insert(path[step]).second) {
       throw core::Error("The route from '{}' comes to '{}' twice", from, path[step]->Owner().name);
-    }
-    if (step > 1 && IsAtSea(*path[step - 2]) && IsAtSea(*path[step - 1]) && IsAtSea(*path[step])) {
-      throw core::Error("The route from '{}' crosses more than two seas at '{}'", from,
-                        path[step]->Owner().name);
     }
     if (step > 0 && path[step - 1] == path[step]) {
       throw core::Error("The route from '{}' stays at '{}'", from, path[step]->Owner().name);

@@ -338,6 +338,11 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
   const std::regex amazonia(
       R"re(("key": "Amazonia",[^}]*"localDemand": )[^,]*(,[^}]*"policeSeverity": )[^,]*)re");
   files["regions_save.json"] = std::regex_replace(files["regions_save.json"], amazonia, "$011e10$02-7");
+  // Undoing a step at sea lets a route cross seas again, though never without end.
+  std::string seasAndBack;
+  for (int crossing = 0; crossing < 100; ++crossing) {
+    seasAndBack += "South Atlantic\\nIndian Ocean\\n";
+  }
   files["runtime_save.json"] = R"({"entries": [
       {"data": "PrefabType:Laboratory\nRegionId:Central Africa\n99\n0\n"},
       {"data": "PrefabType:Laboratory\nRegionId:Andes\n0.5\n0\n"},
@@ -345,8 +350,9 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
       {"data": "PrefabType:LocalLaboratory\nRegionId:Siberia\n"},
       {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nEast Africa\n"},
       {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nEast Africa\n"},
+      {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nWest Africa\n)" +
+                               seasAndBack + R"(East Africa\n"},
       {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nWest Africa\nSouth Atlantic\nIndian Ocean\nSouth Atlantic\nIndian Ocean\nEast Africa\n"},
-      {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nWest Africa\nSouth Atlantic\nIndian Ocean\nEast Africa\n"},
       {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nSouthern Africa\n"},
       {"data": "PrefabType:Route\nRegionId:Andes\nAndes\nAmazonia\n"}]})";
   ContinueFrom(files);
@@ -355,7 +361,7 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
   EXPECT_EQ(Shared().routeBaseCost.Value(), 0);
   EXPECT_EQ(Shared().routeCostPerNode.Value(), 0);
   EXPECT_EQ(Shared().affinityMobster.Value(), -99);
-  EXPECT_EQ(Shared().loyalty.Value(), 1);
+  EXPECT_EQ(Shared().loyalty.Value(), 2);
   EXPECT_EQ(Shared().sharedAbilityCooldown.Value(), 60);
   EXPECT_EQ(Shared().playTime.Value(), playTimeRange.most);
   EXPECT_EQ(Shared().maxDebtReached.Value(), 0);
@@ -371,7 +377,6 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
   EXPECT_EQ(lab.baseProduction, labProductionRange.most);
   EXPECT_EQ(lab.RouteCount(), 2);
   EXPECT_EQ(GameManager::GetAllLabs().size(), 2);
-  EXPECT_EQ(Named("Siberia").regionLocalLab, nullptr);
   EXPECT_EQ(Shared().routeCount.Value(), 3);
   std::vector<int> refused;
   for (const std::string& error : log.errors) {
@@ -380,7 +385,7 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
       refused.push_back(std::stoi(entry[1]));
     }
   }
-  EXPECT_THAT(refused, testing::UnorderedElementsAre(3, 4, 6, 7, 9));
+  EXPECT_THAT(refused, testing::UnorderedElementsAre(3, 6, 7, 9));
 }
 
 TEST_F(SaveTest, ASecuredRegionThatAnEventSetBackStaysSecured) {

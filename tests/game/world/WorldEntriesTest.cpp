@@ -32,7 +32,6 @@ TEST_F(WorldEntriesTest, WhatIsRebuiltWorksAndWritesTheSameEntry) {
   const std::string local = "PrefabType:LocalLaboratory\nRegionId:Siberia\n";
   const std::string route = "PrefabType:Route\nRegionId:Andes\nAndes\nSouth Pacific\nAustralasia\n";
   EXPECT_EQ(EntryOf(Rebuild<Laboratory>(lab)), lab);
-  shared.securedRegions.Set("Siberia;");  // Only a secured region has a local laboratory.
   EXPECT_EQ(EntryOf(Rebuild<LocalLaboratory>(local)), local);
   EXPECT_EQ(EntryOf(Rebuild<Route>(route + "Atlantis\n")), route);
 
@@ -45,7 +44,6 @@ TEST_F(WorldEntriesTest, WhatIsRebuiltWorksAndWritesTheSameEntry) {
 // A continued game starts paused, and its regions must not read as abandoned until its first day.
 TEST_F(WorldEntriesTest, ARebuiltWorldShowsWhatItDeliversBeforeItsFirstDay) {
   Rebuild<Laboratory>("PrefabType:Laboratory\nRegionId:Andes\n1.5\n-0.25\n");
-  shared.securedRegions.Set("Siberia;");
   Rebuild<LocalLaboratory>("PrefabType:LocalLaboratory\nRegionId:Siberia\n");
   Rebuild<Route>("PrefabType:Route\nRegionId:Andes\nAndes\nSouth Pacific\nAustralasia\n");
   const struct {
