@@ -14,7 +14,8 @@ playtest::Options PrepareSession(const Trial& trial, const core::Path& startingD
   if (!startingData.empty()) {
     std::filesystem::copy(startingData, data);
   }
-  const std::array screens{core::Vec2(1920, 1080), core::Vec2(2400, 1080), core::Vec2(1440, 1080)};
+  const std::array screens{core::Vec2(1920, 1080), core::Vec2(2400, 1080), core::Vec2(1920, 1200),
+                           core::Vec2(1440, 1080)};
   return {.seed = trial.seed,
           .dataFolder = data,
           .size = screens.at(trial.seed % screens.size()),
