@@ -1,13 +1,17 @@
 #include "game/scenes/notices/EndScreen.hpp"
 
+#include "engine/ui/Viewport.hpp"
 #include "game/ui/notices/EndScreenUI.hpp"
 #include "game/ui/theme/Shapes.hpp"
 
 namespace game {
 namespace {
 
+// The page keeps the height that it has on a 16:9 screen and stands in the middle of a taller one, over a
+// poster that shows more of its sky and floor.
 constexpr float pageWidth = 720;
 constexpr float pageMargin = 48;
+constexpr float pageHeight = engine::Viewport::minCanvasHeight - 2 * pageMargin;
 constexpr float statisticHeight = 54;
 
 // The page's entries, each ruled under the one before.
@@ -52,7 +56,7 @@ void BuildEndScreen(Ui root, SaveLoadManager& saving) {
   background.EntersFrom({}, 0.7F);
   auto& picture = background.Illustration({});
 
-  const Ui page = layer.Paper("Last Page", place::RightEdge(pageMargin, pageWidth, pageMargin, pageMargin));
+  const Ui page = layer.Paper("Last Page", place::Right(pageMargin, 0, pageWidth, pageHeight));
   page.EntersFrom({pageWidth / 3, 0}, 0.7F);
   page.Group("Heading Rule", place::TopEdge(304, 8)).Add<DoubleRule>(palette::red);
   const Ui sheet = page.Group("Sheet", place::Fill(80, 16, 40, metric::padding));
