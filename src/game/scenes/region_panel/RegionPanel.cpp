@@ -1,6 +1,7 @@
 #include "game/scenes/region_panel/RegionPanel.hpp"
 
 #include "engine/ui/Column.hpp"
+#include "engine/ui/Viewport.hpp"
 #include "game/chairman/UpgradeRules.hpp"
 #include "game/scenes/region_panel/RegionGauges.hpp"
 #include "game/scenes/region_panel/RegionLedger.hpp"
@@ -153,10 +154,14 @@ RegionPanelUI::BiomePictures LoadBiome(Ui ui, const std::string& biome) {
 
 }  // namespace
 
+// The panel hangs from the top bar as high as between the bars of a 16:9 screen, which its ledger fills with
+// three routes; on a taller screen the map goes on below it.
 Ui BuildRegionPanel(Ui layer, CanvasManager& canvases, const ConfirmPanels& confirm) {
-  const Ui frame = layer.Group(
-      "Region Panel", place::RightEdge(0, railWidth + pageWidth, metric::barHeight, metric::barHeight));
+  constexpr float height = engine::Viewport::minCanvasHeight - 2 * metric::barHeight;
+  const Ui frame =
+      layer.Group("Region Panel", place::TopRight(0, metric::barHeight, metric::regionPanelWidth, height));
   const Ui panel = frame.Group("Sliding Panel");
+  panel.Plate("Shadow", place::BottomEdge(-10, 10, 8, -8), palette::shadow);
   const Rail rail = BuildRail(panel);
   const Ui page = panel.Plate("Page", place::RightEdge(0, pageWidth), palette::panel);
   page.Line(place::LeftEdge(-4, 4), palette::ink);
