@@ -26,9 +26,12 @@ void RuleMenuPage(Ui page) {
   page.Group("Margin", place::LeftEdge(44, 9)).Add<DoubleRule>(palette::red);
 }
 
-// The page runs the screen's height; what is printed on it keeps to the middle 1080, as on a 16:9 screen.
+// The page runs the screen's height; what is printed on it keeps to the middle 1080, as on a 16:9 screen. The
+// poster stands on the foot of the screen at the scale of a 16:9 one, and a taller screen shows more of its
+// sky.
 Ui BuildMenuPage(Ui root) {
-  root.Illustration(root.LoadPicture("Pictures/menu")).focus = {1, 0.5F};
+  constexpr float posterHeight = 1440;
+  root.Illustration(root.LoadPicture("Pictures/menu"), place::BottomEdge(0, posterHeight)).focus = {1, 0.5F};
   root.Group("Page Shadow", place::LeftEdge(menuPageWidth - 1, 18))
       .Add<SlantedShape>(palette::shadow, menuPageLean, menuPageLean);
 
