@@ -67,8 +67,9 @@ void SetUpgraded(FloatVariable& amount, float value) {
   amount.Set(value);
 }
 
+// A limit only rises along its chain, and no purchase takes back room that the player already has.
 void SetUpgraded(IntVariable& limit, float value) {
-  limit.Set(core::FloorToInt(std::trunc(value)));
+  limit.Set(std::max(limit.Value(), core::FloorToInt(std::trunc(value))));
 }
 
 void SetUpgraded(BoolVariable& enabled, float /*value*/) {

@@ -20,7 +20,7 @@ void ObtainUpgrade(Shared& shared, Upgrade& upgrade);
 // Refunds the price and locks the neighbours.
 void GiveUpUpgrade(Shared& shared, Upgrade& upgrade);
 
-// An effect replaces the value of its variable.
+// An effect replaces the value of its variable, though a limit is never lowered.
 void ApplyUpgradeEffects(Shared& shared, const Upgrade& upgrade);
 
 // The same, for the variables that `lost` picks out alone.

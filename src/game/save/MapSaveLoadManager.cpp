@@ -14,11 +14,11 @@ struct RegionField {
 };
 
 constexpr std::array regionFields{
-    RegionField{"localDemand", &RegionSaveDTO::localDemand, demandRange},
+    RegionField{"localDemand", &RegionSaveDTO::localDemand, keptDemandRange},
     RegionField{"minPoliceSeverity", &RegionSaveDTO::minPoliceSeverity, severityRange},
     RegionField{"minCartelSeverity", &RegionSaveDTO::minCartelSeverity, severityRange},
-    RegionField{"policeSeverity", &RegionSaveDTO::policeSeverity, severityRange},
-    RegionField{"cartelSeverity", &RegionSaveDTO::cartelSeverity, severityRange},
+    RegionField{"policeSeverity", &RegionSaveDTO::policeSeverity, keptSeverityRange},
+    RegionField{"cartelSeverity", &RegionSaveDTO::cartelSeverity, keptSeverityRange},
     RegionField{"control", &RegionSaveDTO::control, controlRange},
 };
 

@@ -40,6 +40,17 @@ inline constexpr Range demandRange{.least = 0.5F, .most = 5};
 inline constexpr Range controlRange = share;
 inline constexpr Range severityRange = share;
 
+// A passing effect moves a value by its own amount and takes the same amount back when it ends, so a value
+// that the rules held at a bound meanwhile is left beyond it by up to what the effects running on it added up
+// to.
+constexpr Range Widened(const Range& range, float reach) {
+  return {.least = range.least - reach, .most = range.most + reach};
+}
+
+// The ranges of what a region keeps from one day to the next, and so of what a save may hold of it.
+inline constexpr Range keptDemandRange = Widened(demandRange, 5);
+inline constexpr Range keptSeverityRange = Widened(severityRange, 1);
+
 // Prices in tokens may take them below zero, though never as far as the counter's two digits; above, far more
 // than a whole game gives.
 inline constexpr Range tokenRange{.least = -99, .most = 9999};

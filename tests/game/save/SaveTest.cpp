@@ -366,8 +366,8 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
   EXPECT_EQ(Shared().playTime.Value(), playTimeRange.most);
   EXPECT_EQ(Shared().maxDebtReached.Value(), 0);
   EXPECT_EQ(Shared().currentDay.Value(), 29);
-  EXPECT_EQ(Named("Amazonia").localDemand, 5);
-  EXPECT_EQ(Named("Amazonia").policeSeverity, 0);
+  EXPECT_EQ(Named("Amazonia").localDemand, keptDemandRange.most);
+  EXPECT_EQ(Named("Amazonia").policeSeverity, keptSeverityRange.least);
   EXPECT_THAT(log.warnings,
               Contains(HasSubstr("atoms_save.json: the saved currentDay 31 is no day of 2/1980")));
   EXPECT_THAT(log.warnings, Contains(HasSubstr("regions_save.json: records[")));
