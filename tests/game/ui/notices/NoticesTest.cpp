@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "engine/services/PictureReader.hpp"
 #include "game/app/LanguageManager.hpp"
 #include "game/content/ChairmanEvent.hpp"
 #include "game/ui/notices/EndScreenUI.hpp"
@@ -221,6 +224,30 @@ TEST(EndScreenTest, MoneyIsShortenedToFourDigits) {
   for (const auto& [amount, text] :
        {std::pair{-3400.0F, "-3,400"}, {12'345, "12.35k"}, {2.384e6F, "2.384M"}}) {
     EXPECT_EQ(EndScreenUI::FormatMoneyString(amount, english), text);
+  }
+}
+
+// However tall the screen, the ending's poster shows whole across, so no figure at its edge is cut, and the
+// last page keeps its 16:9 height in the middle.
+TEST(EndScreenTest, ThePosterShowsWholeAcrossAndThePageKeepsItsHeightOnEveryShape) {
+  for (const core::Vec2& size : {core::Vec2{1920, 1080}, {2400, 1080}, {1920, 1200}, {1440, 1080}}) {
+    tests::TestGame game({.size = size});
+    game.Shared().loseEvent.Raise();
+    game.Wait(2);
+    engine::Object& layer = *game.Top().Find("End Screen Layer");
+    const core::Rect screen = layer.WorldRect();
+    const core::Rect box = layer.Find("Backdrop")->GetAllBelow<engine::Image>().front()->Owner().WorldRect();
+    const auto& ending = game.Find<EndScreenUI>();
+    for (const engine::Picture poster : {ending.victoryBackgroundSprite, ending.loyaltyDefeatBackgroundSprite,
+                                         ending.captureDefeatBackgroundSprite}) {
+      const core::Vec2 drawn = game.Runtime().services.Get<engine::PictureReader>().SizeOf(poster);
+      const float scale = std::max(box.Width() / drawn.x, box.Height() / drawn.y);
+      EXPECT_NEAR(drawn.x * scale, box.Width(), 1) << size.x << "x" << size.y;
+    }
+
+    const core::Rect page = layer.Find("Last Page")->WorldRect();
+    EXPECT_NEAR(page.Height(), 984, 1) << size.x << "x" << size.y;
+    EXPECT_NEAR(page.Center().y, screen.Center().y, 1) << size.x << "x" << size.y;
   }
 }
 
