@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-// A wider screen loses the top of the picture, never its floor.
+// A wider screen loses the top of the picture, never its floor; a taller one shows more of its ceiling.
 engine::Image& BuildBackdrop(Ui layer, std::string_view picture) {
   auto& backdrop = layer.Illustration(layer.LoadPicture(picture));
   backdrop.focus = {0.5F, 0};
