@@ -26,12 +26,20 @@ void RuleMenuPage(Ui page) {
   page.Group("Margin", place::LeftEdge(44, 9)).Add<DoubleRule>(palette::red);
 }
 
-// The page runs the screen's height; what is printed on it keeps to the middle 1080, as on a 16:9 screen. The
-// poster stands on the foot of the screen at the scale of a 16:9 one, and a taller screen shows more of its
-// sky.
-Ui BuildMenuPage(Ui root) {
-  constexpr float posterHeight = 1440;
+// The poster stands on the foot of the screen at the scale of a 16:9 one. A taller screen, which is never
+// wider than 1920, shows the sky that goes on above it; a 16:9 one has no room for that and so never loads
+// it.
+void BuildMenuPoster(Ui root) {
+  constexpr float posterHeight = engine::Viewport::minCanvasHeight;
+  constexpr float posterWidth = 2400;
   root.Illustration(root.LoadPicture("Pictures/menu"), place::BottomEdge(0, posterHeight)).focus = {1, 0.5F};
+  const Placement aboveThePoster{{1, 0}, {1, 1}, {1, 1}, {}, {posterWidth, -posterHeight}};
+  root.Illustration(root.LoadPicture("Pictures/menu_sky"), aboveThePoster).focus = {1, 0};
+}
+
+// The page runs the screen's height; what is printed on it keeps to the middle 1080, as on a 16:9 screen.
+Ui BuildMenuPage(Ui root) {
+  BuildMenuPoster(root);
   root.Group("Page Shadow", place::LeftEdge(menuPageWidth - 1, 18))
       .Add<SlantedShape>(palette::shadow, menuPageLean, menuPageLean);
 
