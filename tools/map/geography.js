@@ -149,6 +149,8 @@ export const seas = {
   "North Pacific": [-138, 25],
   "South Pacific": [-120, -28],
   "Great Australian Bight": [132, -40],
+  Antilles: [-53.5, 17.5],
+  "Cape of Good Hope": [11, -33.5],
 };
 
 const box = (west, south, east, north) => [
