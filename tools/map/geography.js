@@ -151,6 +151,7 @@ export const seas = {
   "Great Australian Bight": [132, -40],
   Antilles: [-53.5, 17.5],
   "Cape of Good Hope": [11, -33.5],
+  Madeira: [-18, 34],
 };
 
 const box = (west, south, east, north) => [
