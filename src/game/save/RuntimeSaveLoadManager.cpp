@@ -35,6 +35,11 @@ const PrefabKind* KindOf(const SaveEntry& entry) {
   return std::ranges::find(PrefabOrder, TypeOf(entry), &PrefabKind::type);
 }
 
+// A region earns its local laboratory by being secured; one that lost a little control since stays listed.
+bool EarnedBy(const Region& region) {
+  return region.IsListedAsSecured() || region.IsControlled();
+}
+
 }  // namespace
 
 RuntimeSaveLoadManager::RuntimeSaveLoadManager(Object& owner)
@@ -122,6 +127,10 @@ void RuntimeSaveLoadManager::HoldLimits() {
                route != nullptr && ++routesOf[route->Lab()] > maxRoutesPerLab.Value()) {
       Refuse(place, fmt::format("A route beyond the {} that a laboratory may have", maxRoutesPerLab.Value()));
       route->Lab()->RemoveRoute(*route, false);
+    } else if (auto* local = object->Get<LocalLaboratory>(); local != nullptr && !EarnedBy(*local->region)) {
+      Refuse(place,
+             fmt::format("A local laboratory in '{}', which was never secured", local->region->RegionName()));
+      local->region->RemoveLocalLab();
     }
   }
   rebuilt.clear();

@@ -33,7 +33,8 @@ class RuntimeSaveLoadManager final : public SaveStage {
   bool LoadAll() override;
 
   // Takes down what the last load built beyond the number of laboratories, and of routes for each, that the
-  // player may have. Those limits are known only once the upgrades are loaded, after this stage.
+  // player may have, and a local laboratory in a region never secured. Those limits and the regions are known
+  // only once the later stages have loaded.
   void HoldLimits();
 
  private:

@@ -325,6 +325,8 @@ TEST_F(SaveTest, WhatWasOpenWhenTheGameWasLeftOpensAgain) {
 
 TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
   PlayARichGame();
+  // A secured region that an event has set back keeps its local laboratory; one never secured has none.
+  Named("East Africa").ChangeControl(-0.25F);
   auto files = Save();
   const std::pair<std::string_view, std::string_view> edits[] = {
       {"labCost", "-1e9"},          {"routeBaseCost", "-1e9"}, {"routeCostPerNode", "-5"},
@@ -354,7 +356,8 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
                                seasAndBack + R"(East Africa\n"},
       {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nWest Africa\nSouth Atlantic\nIndian Ocean\nSouth Atlantic\nIndian Ocean\nEast Africa\n"},
       {"data": "PrefabType:Route\nRegionId:Central Africa\nCentral Africa\nSouthern Africa\n"},
-      {"data": "PrefabType:Route\nRegionId:Andes\nAndes\nAmazonia\n"}]})";
+      {"data": "PrefabType:Route\nRegionId:Andes\nAndes\nAmazonia\n"},
+      {"data": "PrefabType:LocalLaboratory\nRegionId:East Africa\n"}]})";
   ContinueFrom(files);
 
   EXPECT_EQ(Shared().labCost.Value(), 3 * Shared().labCost.Initial());
@@ -385,7 +388,9 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
       refused.push_back(std::stoi(entry[1]));
     }
   }
-  EXPECT_THAT(refused, testing::UnorderedElementsAre(3, 6, 7, 9));
+  EXPECT_THAT(refused, testing::UnorderedElementsAre(3, 4, 6, 7, 9));
+  EXPECT_EQ(Named("Siberia").regionLocalLab.Get(), nullptr);
+  EXPECT_NE(Named("East Africa").regionLocalLab.Get(), nullptr);
 }
 
 TEST_F(SaveTest, ASecuredRegionThatAnEventSetBackStaysSecured) {
