@@ -82,6 +82,7 @@ inline constexpr auto variableRanges = std::to_array<VariableRange>({
     {&Shared::routeCostMultiplier, noLessThanZero},
     {&Shared::routeMaintenanceCost, noLessThanZero},
     {&Shared::routeRefund, share},
+    {&Shared::labCount, {.least = 0, .most = mostLabs}},
     {&Shared::maxLabs, {.least = 1, .most = mostLabs}},
     {&Shared::maxRoutesPerLab, {.least = 1, .most = mostRoutesPerLab}},
     {&Shared::maxLabProduction, noLessThanZero},

@@ -333,6 +333,7 @@ TEST_F(SaveTest, AHandEditedSaveGivesNothingTheGameCouldNot) {
       {"affinityMobster", "-1e10"}, {"loyalty", "5"},          {"sharedAbilityCooldown", "2147483647"},
       {"playTime", "1e10"},         {"maxRoutesPerLab", "2"},  {"currentMonth", "2"},
       {"currentYear", "1980"},      {"currentDay", "31"},      {"maxDebtReached", "5000"},
+      {"labCount", "-2147483648"},
   };
   for (const auto& [atom, value] : edits) {
     SetSaved(files["atoms_save.json"], atom, value);
