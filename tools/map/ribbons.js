@@ -24,6 +24,12 @@ const landCost = 7;
 const nodeCost = 12;
 const nodeRadius = 34;
 const searchStep = 6;
+// How far to either side of the straight line a midpoint is sought, as a share of it and at most,
+// and how far along it: wide enough for a ribbon to round a continent rather than cross it.
+const searchWidth = { share: 0.7, most: 480 };
+const searchSlides = [-0.3, -0.2, -0.1, 0, 0.1, 0.2, 0.3];
+// The longest detour, against the straight line: so many times as long, and a little.
+const longestDetour = { times: 1.5, plus: 40 };
 const curveSamples = 96;
 
 // A point beside the middle of the line from `start` to `end`, in units along it and to its left.
@@ -45,19 +51,21 @@ function curve(start, middle, end) {
   });
 }
 
-function costOf(unwrapped, isLand, otherNodes) {
+function costOf(unwrapped, isLand, otherNodes, longest) {
   const crossing = crossesEdge(unwrapped);
   const points = unwrapped.map(onMap);
   if (crossing ? points.some(isBehindBars) : !points.every(isInView)) {
+    return Infinity;
+  }
+  const steps = unwrapped.slice(1).map((point, i) => distance(unwrapped[i], point));
+  if (steps.reduce((sum, step) => sum + step, 0) > longest) {
     return Infinity;
   }
   const rate = (point) =>
     1 +
     (isLand(point) ? landCost : 0) +
     (otherNodes.some((node) => distance(node, point) < nodeRadius) ? nodeCost : 0);
-  return unwrapped
-    .slice(1)
-    .reduce((sum, point, i) => sum + distance(unwrapped[i], point) * rate(points[i + 1]), 0);
+  return steps.reduce((sum, step, i) => sum + step * rate(points[i + 1]), 0);
 }
 
 export const landMidpoint = (start, end) => beside(start, end, 0, distance(start, end) * landBend);
@@ -65,14 +73,16 @@ export const landMidpoint = (start, end) => beside(start, end, 0, distance(start
 export function seaMidpoint(start, mapEnd, isLand, nodes) {
   const end = shortWayTo(start, mapEnd);
   const otherNodes = nodes.filter((node) => node !== start && node !== mapEnd);
-  const steps = Math.floor(Math.min(distance(start, end) * 0.45, 420) / searchStep);
-  const slides = [-0.2, -0.1, 0, 0.1, 0.2].map((share) => share * distance(start, end));
+  const straight = distance(start, end);
+  const steps = Math.floor(Math.min(straight * searchWidth.share, searchWidth.most) / searchStep);
+  const slides = searchSlides.map((share) => share * straight);
+  const longest = straight * longestDetour.times + longestDetour.plus;
   let best = { cost: Infinity };
   for (const ahead of slides) {
     for (let step = -steps; step <= steps; step++) {
       const left = step * searchStep;
       const points = curve(start, beside(start, end, ahead, left), end);
-      const cost = costOf(points, isLand, otherNodes) + Math.abs(ahead) / 2;
+      const cost = costOf(points, isLand, otherNodes, longest) + Math.abs(ahead) / 2;
       if (cost < best.cost) {
         best = { cost, ahead, left };
       }

@@ -122,7 +122,7 @@ TEST(SeaRouteTest, RibbonsBetweenPortsKeepMostlyToTheWater) {
   for (Node* from : ports) {
     for (Node* to : ports) {
       if (from != to) {
-        EXPECT_LT(legs.LandShare(legs.Curve(*from, *to)), 0.25F)
+        EXPECT_LT(legs.LandShare(legs.Curve(*from, *to)), 0.12F)
             << SeaLegs::Name(*from) << " to " << SeaLegs::Name(*to);
       }
     }
