@@ -152,6 +152,7 @@ export const seas = {
   Antilles: [-53.5, 17.5],
   "Cape of Good Hope": [11, -33.5],
   Madeira: [-18, 34],
+  Ryukyu: [128, 24],
 };
 
 const box = (west, south, east, north) => [

@@ -106,7 +106,7 @@ TEST(SeaRouteTest, FewCrossingsSailPastTheirEndAndBack) {
       }
     }
   }
-  EXPECT_LE(doubled, 54) << "crossings that double back:" << doubling;
+  EXPECT_LE(doubled, 42) << "crossings that double back:" << doubling;
 }
 
 // A ribbon from one port to another keeps to the water, round a continent rather than over it.
