@@ -35,6 +35,12 @@ TEST(Targets, EachMissIsReportedWithItsFigure) {
       {[](Trial& trial) { trial.rows[3].records[0].faults = {"stuck"}; }, "idle, seed 1: stuck"},
       {[](Trial& trial) { trial.regions.emplace_back("Urals"); }, "never wins from Urals"},
       {[](Trial& trial) { trial.plainEvents.emplace_back("Rare"); }, "\"Rare\" is seen in no game"},
+      {[](Trial& trial) {
+         for (int game = 0; game < 3; ++game) {
+           trial.rows[1].records[game].events = {"Common", "Common", "Common"};
+         }
+       },
+       "in 15.0 % of the careful games"},
   };
   EXPECT_THAT(MissedTargets(SoundTrial()), testing::IsEmpty());
   for (const auto& [spoil, miss] : cases) {

@@ -12,7 +12,8 @@ constexpr float recklessWinLimit = 15;
 constexpr int shortestMedian = 2500;
 constexpr int longestMedian = 4500;
 constexpr int longTicksPerEmptyDraw = 100;
-constexpr int longestMedianWait = 365;  // A game year, in ticks.
+constexpr int longestMedianWait = 365;      // A game year, in ticks.
+constexpr float mostGamesWithATriple = 10;  // Per cent of the careful games.
 
 struct Misses {
   template <class... Args>
@@ -79,6 +80,10 @@ void CheckEvents(const Trial& trial, Misses& misses) {
   for (const std::string& event : trial.plainEvents) {
     misses.Unless(trial.GamesWith(event) > 0, "\"{}\" is seen in no game", event);
   }
+  const float triples = trial.CarefulRepeats().gamesWithTriplePercent;
+  misses.Unless(triples <= mostGamesWithATriple,
+                "in {:.1f} % of the careful games some plain event comes three times, not at most {}",
+                triples, mostGamesWithATriple);
 }
 
 }  // namespace
