@@ -8,7 +8,7 @@
 namespace {
 
 int Run(int argc, char** argv) {
-  int games = 200;
+  int games = 600;
   std::uint32_t seed = 1;
   int jobs = 1;
   CLI::App commandLine("Lets simulated players play Black Ledger, and fails if they miss a target.",

@@ -153,6 +153,10 @@ export const seas = {
   "Cape of Good Hope": [11, -33.5],
   Madeira: [-18, 34],
   Ryukyu: [128, 24],
+  "Arabian Sea": [63, 12],
+  Galapagos: [-90, 5],
+  Sargasso: [-66, 28],
+  "Saint Paul Rocks": [-29, 1],
 };
 
 const box = (west, south, east, north) => [

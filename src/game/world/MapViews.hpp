@@ -50,6 +50,9 @@ class ConnectionRibbon : public GameComponent {
   virtual void SetFocused() = 0;
   virtual void SetUnfocused() = 0;
 
+  // How long the map draws it. A ribbon that is not drawn has no length.
+  virtual float DrawnLength() { return 0; }
+
   // Makes the plane of a route that begins with this ribbon, flying between the two anchors. The route
   // destroys the returned object when it ends.
   virtual Object& AddPlane(Object& start, Object& end) = 0;

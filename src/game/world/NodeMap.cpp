@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <limits>
 #include <queue>
 #include <unordered_map>
 
@@ -22,6 +24,36 @@ NodePath PathAlong(const SearchTrail& trail, Node& goal) {
   }
   std::ranges::reverse(path);
   return path;
+}
+
+// Where a crossing may put out to sea from a node, or come in to it.
+NodePath SeasOf(Node& node) {
+  if (node.type == Node::NodeType::MARITIME) {
+    return {&node};
+  }
+  NodePath seas;
+  std::ranges::copy_if(node.connections, std::back_inserter(seas),
+                       [](const Node* next) { return next->type == Node::NodeType::MARITIME; });
+  return seas;
+}
+
+NodePath Crossing(Node& from, Node& out, Node& in, Node& to) {
+  NodePath path{&from};
+  for (Node* sea : {&out, &in}) {
+    if (sea != path.back()) {
+      path.push_back(sea);
+    }
+  }
+  path.push_back(&to);
+  return path;
+}
+
+float DrawnLength(const NodePath& path) {
+  float length = 0;
+  for (ConnectionRibbon* ribbon : NodeMap::GetRouteConnections(path)) {
+    length += ribbon->DrawnLength();
+  }
+  return length;
 }
 
 void FocusRibbonsOf(const Route& route) {
@@ -49,6 +81,30 @@ void NodeMap::Init() {
 
 std::optional<NodePath> NodeMap::CreateRoute(Node& origin, Node& destination) {
   return IterativeDeepeningSearch(origin, destination);
+}
+
+NodePath NodeMap::SeaCrossing(Node& from, Node& to) {
+  const NodePath outs = SeasOf(from);
+  const NodePath ins = SeasOf(to);
+  if (outs.empty() || ins.empty()) {
+    return {};
+  }
+  NodePath best = Crossing(from, *outs.front(), *ins.front(), to);
+  float shortest = std::numeric_limits<float>::infinity();
+  for (Node* out : outs) {
+    for (Node* in : ins) {
+      if (out != in && !out->LeadsTo(*in)) {
+        continue;
+      }
+      NodePath path = Crossing(from, *out, *in, to);
+      const float length = DrawnLength(path);
+      if (length < shortest) {
+        shortest = length;
+        best = std::move(path);
+      }
+    }
+  }
+  return {best.begin() + 1, best.end() - 1};
 }
 
 std::vector<ConnectionRibbon*> NodeMap::GetRouteConnections(const NodePath& path) {

@@ -37,6 +37,11 @@ class NodeMap final : public GameComponent {
   // The path of fewest hops, both ends included; none when there is no way, or nowhere to go.
   static std::optional<NodePath> CreateRoute(Node& origin, Node& destination);
 
+  // The seas to pass from a node to a coast that it does not lead to: of the sea links of each end (or the
+  // node itself, when it is a sea), the two whose crossing the map draws shortest, so that no crossing sails
+  // past its end and back; on a tie, the links listed first. A sea that both ends share is passed once.
+  static NodePath SeaCrossing(Node& from, Node& to);
+
   // The ribbons along a path, in its order.
   static std::vector<ConnectionRibbon*> GetRouteConnections(const NodePath& path);
 

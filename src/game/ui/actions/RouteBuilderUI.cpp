@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "game/world/LabGroupRegistrar.hpp"
 #include "game/world/NodeMap.hpp"
@@ -120,14 +121,8 @@ void RouteBuilderUI::OnDisable() {
   newRouteNodes.clear();
 }
 
-// No sea is passed twice in a row: both coasts may lie on one, and an undo may have left the path at sea.
-void RouteBuilderUI::CrossSeaTowards(const Node& coast) {
-  if (PathEnd()->type != Node::NodeType::MARITIME) {
-    newRouteNodes.push_back(PathEnd()->GetSeaConnection());
-  }
-  if (PathEnd() != coast.GetSeaConnection()) {
-    newRouteNodes.push_back(coast.GetSeaConnection());
-  }
+void RouteBuilderUI::CrossSeaTowards(Node& coast) {
+  std::ranges::copy(NodeMap::SeaCrossing(*PathEnd(), coast), std::back_inserter(newRouteNodes));
 }
 
 void RouteBuilderUI::OnPathChanged() {

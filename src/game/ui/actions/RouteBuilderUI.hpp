@@ -54,7 +54,7 @@ class RouteBuilderUI final : public GameComponent {
   void Update() override { TutorialUpdateButtons(); }
   void OnDisable() override;
 
-  void CrossSeaTowards(const Node& coast);
+  void CrossSeaTowards(Node& coast);
   void OnPathChanged();
   void ShowPathRibbons(bool inUse) const;
   void ShowLabManagement(bool shown);

@@ -43,15 +43,18 @@ class RouteBuilder : public testing::Test {
   RouteBuilderUI& builder = game.Find<RouteBuilderUI>();
 };
 
-TEST_F(RouteBuilder, ASeaHopPassesEachSeaOnce) {
+TEST_F(RouteBuilder, ASeaHopTakesTheShortestWayAndPassesEachSeaOnce) {
   const struct {
     Names taps;
     Names path;
   } cases[] = {
-      {{"Amazonia"}, {"West Africa", "South Atlantic", "Amazonia"}},
-      {{"South Asia"}, {"West Africa", "South Atlantic", "Indian Ocean", "South Asia"}},
-      {{"Amazonia", "Undo", "Southern Cone"}, {"West Africa", "South Atlantic", "Southern Cone"}},
-      {{"Amazonia", "Undo", "South Asia"}, {"West Africa", "South Atlantic", "Indian Ocean", "South Asia"}},
+      {{"Amazonia"}, {"West Africa", "Saint Paul Rocks", "Amazonia"}},
+      {{"South Asia"}, {"West Africa", "South Atlantic", "Arabian Sea", "South Asia"}},
+      {{"Amazonia", "Undo", "Southern Cone"},
+       {"West Africa", "Saint Paul Rocks", "South Atlantic", "Southern Cone"}},
+      {{"Amazonia", "Undo", "South Asia"}, {"West Africa", "Saint Paul Rocks", "Arabian Sea", "South Asia"}},
+      // Not by the first sea that West Africa lists, but by the one on the way.
+      {{"Great North"}, {"West Africa", "North Atlantic", "Great North"}},
   };
   shared.seaRoutesEnabled.Set(true);
   for (const auto& [taps, path] : cases) {

@@ -1,7 +1,14 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <queue>
 #include <ranges>
+#include <string>
+#include <vector>
 
 #include "game/ui/map/MapGame.hpp"
 #include "game/ui/map/MapLayout.hpp"
@@ -13,14 +20,16 @@ namespace tests {
 namespace {
 
 using core::Vec2;
+using game::MapLayout;
 using game::Node;
+
+constexpr float nowhere = std::numeric_limits<float>::infinity();
 
 // The real map, and the legs of a route as its ribbons draw them.
 class SeaLegs {
  public:
   explicit SeaLegs(MapGame& game)
-      : layout(game::MapLayout::Parse(
-            game.Runtime().services.Get<engine::Resources>().LoadText("World/layout"))),
+      : layout(MapLayout::Parse(game.Runtime().services.Get<engine::Resources>().LoadText("World/layout"))),
         wrap{.width = layout.rect.Width()} {}
 
   game::Polyline Curve(const Node& origin, const Node& dest) const {
@@ -31,7 +40,6 @@ class SeaLegs {
   }
 
   Vec2 Anchor(const Node& node) const { return layout.AnchorOf(Name(node)); }
-  float Distance(Vec2 a, Vec2 b) const { return glm::distance(a, wrap.Near(b, a)); }
 
   // Of the curve's length, the share that lies over some region.
   float LandShare(const game::Polyline& curve) const {
@@ -46,9 +54,99 @@ class SeaLegs {
 
   static const std::string& Name(const Node& node) { return node.Owner().name; }
 
+  const MapLayout layout;
+  const game::WorldWrap wrap;
+};
+
+// How far a sailor has to go from each point of the map to reach a coast's anchor: over water, and over that
+// coast's own land, in steps of a few units. The bars hide the far south and north, and the sea beyond the
+// northern capes is ice, so no way runs there.
+class SeaMiles {
+ public:
+  SeaMiles(const SeaLegs& legs, const Node& coast) : legs(legs) {
+    const MapLayout::Land& home = legs.layout.LandOf(SeaLegs::Name(coast));
+    miles.assign(static_cast<std::size_t>(columns * rows), nowhere);
+    std::priority_queue<Step, std::vector<Step>, std::greater<>> frontier;
+    frontier.push({0, CellOf(legs.Anchor(coast))});
+    while (!frontier.empty()) {
+      const auto [far, cell] = frontier.top();
+      frontier.pop();
+      if (far >= miles[cell]) {
+        continue;
+      }
+      miles[cell] = far;
+      for (const auto [column, row, length] : neighbours) {
+        const int next = Neighbour(cell, column, row);
+        if (next >= 0 && far + length < miles[next] && IsOpen(next, home)) {
+          frontier.push({far + length, static_cast<std::size_t>(next)});
+        }
+      }
+    }
+  }
+
+  float To(Vec2 point) const { return miles[CellOf(point)]; }
+
  private:
-  game::MapLayout layout;
-  game::WorldWrap wrap;
+  struct Step {
+    float far;
+    std::size_t cell;
+    auto operator<=>(const Step&) const = default;
+  };
+  struct Offset {
+    int column, row;
+    float length;
+  };
+
+  static constexpr float cellSize = 6;
+  static constexpr float hiddenBelow = -408;
+  static constexpr float iceAbove = 330;
+  static constexpr float diagonal = cellSize * 1.4142F;
+  static constexpr std::array<Offset, 8> neighbours{{{1, 0, cellSize},
+                                                     {-1, 0, cellSize},
+                                                     {0, 1, cellSize},
+                                                     {0, -1, cellSize},
+                                                     {1, 1, diagonal},
+                                                     {1, -1, diagonal},
+                                                     {-1, 1, diagonal},
+                                                     {-1, -1, diagonal}}};
+
+  Vec2 CentreOf(std::size_t cell) const {
+    const auto column = static_cast<float>(cell % static_cast<std::size_t>(columns));
+    const auto row = static_cast<float>(cell / static_cast<std::size_t>(columns));
+    return legs.layout.rect.min + cellSize * Vec2{column + 0.5F, row + 0.5F};
+  }
+
+  std::size_t CellOf(Vec2 point) const {
+    const Vec2 offset = (legs.wrap.OnMap(point) - legs.layout.rect.min) / cellSize;
+    const int column = std::clamp(static_cast<int>(offset.x), 0, columns - 1);
+    const int row = std::clamp(static_cast<int>(offset.y), 0, rows - 1);
+    return static_cast<std::size_t>(row * columns + column);
+  }
+
+  // Round the map's edge from east to west, but not past its top or bottom.
+  int Neighbour(std::size_t cell, int column, int row) const {
+    const int next = static_cast<int>(cell / static_cast<std::size_t>(columns)) + row;
+    if (next < 0 || next >= rows) {
+      return -1;
+    }
+    const int across =
+        (static_cast<int>(cell % static_cast<std::size_t>(columns)) + column + columns) % columns;
+    return next * columns + across;
+  }
+
+  bool IsOpen(int cell, const MapLayout::Land& home) const {
+    const Vec2 centre = CentreOf(static_cast<std::size_t>(cell));
+    if (centre.y <= hiddenBelow || centre.y >= iceAbove) {
+      return false;
+    }
+    const MapLayout::Land* land = legs.layout.LandNear(centre, 0);
+    return land == nullptr || land == &home;
+  }
+
+  const SeaLegs& legs;
+  const int columns = static_cast<int>(legs.layout.rect.Width() / cellSize);
+  const int rows = static_cast<int>(std::ceil(legs.layout.rect.Height() / cellSize));
+  std::vector<float> miles;
 };
 
 std::vector<Node*> Coasts() {
@@ -61,69 +159,57 @@ std::vector<Node*> Coasts() {
   return coasts;
 }
 
-// As the route builder lays a crossing between coasts that no land joins: out by the first coast's first
-// sea link, over to the other coast's, and in.
+// As the route builder lays a crossing between coasts that no land joins.
 std::vector<Node*> Crossing(Node& from, Node& to) {
-  std::vector<Node*> path{&from, from.GetSeaConnection()};
-  if (to.GetSeaConnection() != path.back()) {
-    path.push_back(to.GetSeaConnection());
-  }
+  std::vector<Node*> path{&from};
+  std::ranges::copy(game::NodeMap::SeaCrossing(from, to), std::back_inserter(path));
   path.push_back(&to);
   return path;
 }
 
-// A leg into a port doubles back when its ribbon comes well nearer the crossing's end than that port is, by
-// a quarter of the way that is left and never less than a hand's breadth: the route sails past where it is
-// bound and back again.
-bool DoublesBack(const SeaLegs& legs, const Node& from, const Node& port, Vec2 end) {
-  const float portToEnd = legs.Distance(legs.Anchor(port), end);
-  const game::Polyline curve = legs.Curve(from, port);
+// A leg into a port doubles back when its ribbon passes well nearer the crossing's end, by water, than that
+// port lies: by a quarter of the way that is left and never less than a hand's breadth. The route sails past
+// where it is bound and back again.
+bool DoublesBack(const SeaLegs& legs, const SeaMiles& toEnd, const Node& from, const Node& port) {
+  const float portToEnd = toEnd.To(legs.Anchor(port));
   float nearest = portToEnd;
+  const game::Polyline curve = legs.Curve(from, port);
   for (const Vec2& point : curve.Points()) {
-    nearest = std::min(nearest, legs.Distance(point, end));
+    nearest = std::min(nearest, toEnd.To(point));
   }
   return portToEnd - nearest >= std::max(60.0F, portToEnd / 4);
 }
 
-TEST(SeaRouteTest, FewCrossingsSailPastTheirEndAndBack) {
+TEST(SeaRouteTest, NoCrossingSailsPastItsEndAndBack) {
   MapGame game;
   const SeaLegs legs(game);
   std::string doubling;
-  int doubled = 0;
-  for (Node* from : Coasts()) {
-    for (Node* to : Coasts()) {
+  for (Node* to : Coasts()) {
+    const SeaMiles toEnd(legs, *to);
+
+    for (Node* from : Coasts()) {
       if (from == to || from->LeadsTo(*to)) {
         continue;
       }
       const std::vector<Node*> path = Crossing(*from, *to);
-      const auto intoPort = [&](std::size_t i) {
-        return DoublesBack(legs, *path[i], *path[i + 1], legs.Anchor(*to));
-      };
-      const std::size_t portLegs = path.size() - 2;
-      if (std::ranges::any_of(std::views::iota(std::size_t{0}, portLegs), intoPort)) {
-        ++doubled;
+      const auto intoPort = [&](std::size_t i) { return DoublesBack(legs, toEnd, *path[i], *path[i + 1]); };
+      if (std::ranges::any_of(std::views::iota(std::size_t{0}, path.size() - 2), intoPort)) {
         doubling += fmt::format("\n  {} to {}", SeaLegs::Name(*from), SeaLegs::Name(*to));
       }
     }
   }
-  EXPECT_LE(doubled, 42) << "crossings that double back:" << doubling;
+  EXPECT_EQ(doubling, "") << "crossings that double back:";
 }
 
 // A ribbon from one port to another keeps to the water, round a continent rather than over it.
 TEST(SeaRouteTest, RibbonsBetweenPortsKeepMostlyToTheWater) {
   MapGame game;
   const SeaLegs legs(game);
-  std::vector<Node*> ports;
-  for (Node* coast : Coasts()) {
-    if (std::ranges::find(ports, coast->GetSeaConnection()) == ports.end()) {
-      ports.push_back(coast->GetSeaConnection());
-    }
-  }
-  for (Node* from : ports) {
-    for (Node* to : ports) {
-      if (from != to) {
-        EXPECT_LT(legs.LandShare(legs.Curve(*from, *to)), 0.12F)
-            << SeaLegs::Name(*from) << " to " << SeaLegs::Name(*to);
+  for (const MapLayout::Place& sea : legs.layout.seas) {
+    const Node& from = *game::NodeMap::FindNode(sea.name);
+    for (const Node* to : from.connections) {
+      if (to->type == Node::NodeType::MARITIME) {
+        EXPECT_LT(legs.LandShare(legs.Curve(from, *to)), 0.12F) << sea.name << " to " << SeaLegs::Name(*to);
       }
     }
   }

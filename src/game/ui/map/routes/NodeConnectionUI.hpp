@@ -31,6 +31,7 @@ class NodeConnectionUI final : public ConnectionRibbon {
   void DecreaseInactiveUsage() override { ChangeUsage(inactiveUsage, -1); }
 
   void ShowBuilderUsage(bool inUse) override;
+  float DrawnLength() override { return PreviewCurve().Length(); }
   void SetFocused() override { path.SetFocusedAlpha(); }
   void SetUnfocused() override { path.SetUnfocusedAlpha(); }
 
